@@ -1,0 +1,15 @@
+// VantralCore.log. Any thread may log; lines written before the log is open are dropped.
+#pragma once
+
+#include <string_view>
+
+namespace vantral {
+
+void LogOpen();
+
+[[gnu::format(printf, 1, 2)]] void LogPrintf(const char* format, ...);
+
+// Writes the line only the first time that its key is seen.
+[[gnu::format(printf, 2, 3)]] void LogOnce(std::string_view key, const char* format, ...);
+
+}  // namespace vantral
