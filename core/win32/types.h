@@ -18,6 +18,14 @@ struct Point {
 };
 static_assert(sizeof(Point) == 8);
 
+// A position between pixels.
+struct PointF {
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const PointF&) const = default;
+};
+
 struct Size {
     int32_t width = 0;
     int32_t height = 0;
