@@ -5,7 +5,7 @@
 
 namespace vantral {
 
-void LogOpen();
+void LogOpen(const char* buildStamp);
 
 [[gnu::format(printf, 1, 2)]] void LogPrintf(const char* format, ...);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace vantral {
@@ -9,6 +10,9 @@ namespace vantral {
 // Prepares the address space, the Windows folder and the signals, runs `runner` on the game thread with
 // the program's arguments, and ends the process with its result.
 [[noreturn]] void PlatformMain(int argc, char** argv, int (*runner)(const char* arguments));
+
+// The step of PlatformMain that the answers below rest on. It also makes the Windows folder.
+void ProcessDescribe(const std::string& hostExePath, std::span<const char* const> arguments);
 
 // Flushes the streams and ends the process at once. No destructor runs and no thread is stopped.
 [[noreturn]] void ProcessExit(int code);

@@ -1,0 +1,8 @@
+// When this program was built, for the log's first line.
+#pragma once
+
+namespace vantral {
+
+const char* BuildStamp();
+
+}  // namespace vantral
