@@ -54,9 +54,9 @@ struct GameProfile {
 
     // The functions whose start the core replaces by a jump into its own code.
     [[nodiscard]] std::array<uint32_t, 12> HookedFunctions() const {
-        return {projectionFn,  projectionCallerFn, portalClipFnA,   portalClipFnB,
-                portalClipFnC, doorwayTestFn,      buildKeyMapFn,   messageListFn,
-                keyDownFn,     keyUpFn,            remapControlsFn, screenshotFn};
+        return {projectionFn,    projectionCallerFn, portalClipFnA, portalClipFnB, portalClipFnC,
+                doorwayTestFn,   buildKeyMapFn,      messageListFn, keyDownFn,     keyUpFn,
+                remapControlsFn, screenshotFn};
     }
 
     // The call instructions whose target the core rewrites.
