@@ -1,0 +1,56 @@
+#include "tests/support/picture.h"
+
+#include <algorithm>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_BMP
+#define STBI_ONLY_PNG
+#define STBI_NO_SIMD
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace vantral {
+
+constexpr int kChannels = 3;
+
+bool Rgb::Near(Rgb other, int tolerance) const {
+    return std::max({std::abs(red - other.red), std::abs(green - other.green),
+                     std::abs(blue - other.blue)}) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& stream, Rgb colour) {
+    return stream << "rgb(" << colour.red << ", " << colour.green << ", " << colour.blue << ")";
+}
+
+Picture Picture::Load(const fs::path& file) {
+    Picture picture;
+    uint8_t* pixels = stbi_load(file.c_str(), &picture.width, &picture.height, nullptr, kChannels);
+    if (pixels == nullptr) {
+        return {};
+    }
+    picture.rgb.assign(pixels, pixels + picture.width * picture.height * kChannels);
+    stbi_image_free(pixels);
+    return picture;
+}
+
+void Picture::SavePng(const fs::path& file) const {
+    stbi_write_png(file.c_str(), width, height, kChannels, rgb.data(), width * kChannels);
+}
+
+Rgb Picture::At(int x, int y) const {
+    const size_t offset = (y * width + x) * kChannels;
+    return {rgb.at(offset), rgb.at(offset + 1), rgb.at(offset + 2)};
+}
+
+int Picture::Count(Rgb colour, int tolerance) const {
+    int count = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            count += At(x, y).Near(colour, tolerance) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace vantral

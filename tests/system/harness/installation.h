@@ -1,0 +1,91 @@
+// A guest or the stand-in game, installed by the real setup in a folder of the test's own.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/virtual_display.h"
+#include "tests/support/wait_until.h"
+
+namespace vantral {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// In place of a guest's name.
+constexpr std::string_view kStandIn = "stand-in";
+
+enum class Variant { kRainbowSix, kEagleWatch, kEagleWatchGerman };
+
+struct RunOptions {
+    std::vector<std::string> arguments;
+    const VirtualDisplay* display = nullptr;  // Without one, a message box answers at once.
+    Environment environment;                  // Sound goes to SDL's dummy driver unless this says otherwise.
+    bool realKernel = false;                  // In a virtual machine, which has no display.
+    bool mayRunOriginalCode = false;
+};
+
+class Installation;
+
+// The installed core program, running. It is killed when this object goes, and the test then fails if a
+// check of the guest has failed or any of its original code has run.
+class RunningGame {
+public:
+    RunningGame(const Installation& installation, const RunOptions& options);
+    ~RunningGame();
+
+    // These give up as soon as the game has ended: ASSERT_TRUE(game.WaitForLog("starting game")).
+    [[nodiscard]] testing::AssertionResult WaitForLog(std::string_view text, int times = 1);
+    [[nodiscard]] testing::AssertionResult WaitForReport(std::string_view text, int times = 1);
+    [[nodiscard]] testing::AssertionResult WaitFor(const std::function<bool()>& condition);
+
+    int Wait() { return process_.Wait(); }
+    ChildProcess& Process() { return process_; }
+
+private:
+    const Installation& installation_;
+    bool mayRunOriginalCode_;
+    ChildProcess process_;
+};
+
+class Installation {
+public:
+    // The folder that the setup installs from is deleted afterwards. `prepareSource` may change it first.
+    explicit Installation(std::string_view guest, Variant variant = Variant::kRainbowSix,
+                          const std::function<void(const fs::path& gameFolder)>& prepareSource = {});
+
+    [[nodiscard]] fs::path Folder() const { return scratch_ / "Vantral"; }
+    fs::path operator/(const fs::path& relative) const { return Folder() / relative; }
+
+    // Vantral.ini. A missing key reads as empty.
+    void Set(std::string_view section, std::string_view key, std::string_view value) const;
+    [[nodiscard]] std::string Setting(std::string_view section, std::string_view key) const;
+
+    // With "-missionpack" when Eagle Watch was installed.
+    [[nodiscard]] RunningGame Start(const RunOptions& options = {}) const { return {*this, options}; }
+
+    // Gives the exit code.
+    int Run(const RunOptions& options = {}) const { return Start(options).Wait(); }
+
+    // Of the latest run.
+    [[nodiscard]] std::string Log() const { return Slurp(*this / "VantralCore.log"); }
+    [[nodiscard]] std::string Report() const { return Slurp(*this / "report.txt"); }
+
+    [[nodiscard]] const std::string& SetupOutput() const { return setupOutput_; }
+    [[nodiscard]] bool MissionPack() const { return variant_ != Variant::kRainbowSix; }
+    [[nodiscard]] fs::path Home() const { return scratch_ / "home"; }
+
+private:
+    ScratchFolder scratch_;
+    Variant variant_;
+    std::string setupOutput_;
+};
+
+// Lays a guest or the stand-in out as a player has the game: folder/RainbowSix, and for the other
+// variants the CD as folder/EagleWatch.
+void MakeSourceFolders(const fs::path& folder, std::string_view guest,
+                       Variant variant = Variant::kRainbowSix);
+
+int CountOccurrences(std::string_view text, std::string_view piece);
+
+}  // namespace vantral
