@@ -1,0 +1,38 @@
+// Fetches files' bytes from the installer's chunks. A chunk is stored or compressed, and a "solid"
+// one holds many files end to end.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "setup/inno/container.h"
+#include "setup/inno/header.h"
+#include "setup/inno/lzma_stream.h"
+
+namespace vantral {
+
+constexpr const char* kNotUnpackedText = "a file in the installer could not be unpacked";
+
+class ChunkReader {
+public:
+    ChunkReader(const InstallerFile& installer, uint32_t fileDataOffset)
+        : installer_(installer), fileDataOffset_(fileDataOffset) {}
+
+    Bytes Read(const InnoDataEntry& entry);
+
+private:
+    Bytes ReadCompressed(const InnoDataEntry& entry, uint64_t storedOffset);
+    void DecodeUpTo(uint64_t end);
+
+    const InstallerFile& installer_;
+    uint32_t fileDataOffset_;
+
+    // The chunk used last, as far as it has been decoded. Its start is kept because files with equal
+    // contents share their bytes, so a later file can lie before an earlier one.
+    uint32_t cachedChunk_ = 0;
+    std::optional<LzmaStream> stream_;
+    std::vector<Bytes> steps_;  // all but the last are LzmaStream::kStep long
+};
+
+}  // namespace vantral
