@@ -12,15 +12,15 @@ constexpr uint32_t kGlobalZeroInit = 0x40;
 constexpr uint32_t kGlobalModify = 0x80;
 
 HANDLE PlatformGlobalAlloc(uint32_t flags, uint32_t size);
-HANDLE PlatformGlobalReAlloc(HANDLE block, uint32_t size, uint32_t flags);
+HANDLE PlatformGlobalReAlloc(HANDLE handle, uint32_t size, uint32_t flags);
 
 // Null on success. A value that is no block is given back untouched.
-HANDLE PlatformGlobalFree(HANDLE block);
+HANDLE PlatformGlobalFree(HANDLE handle);
 
-void* PlatformGlobalLock(HANDLE block);
+void* PlatformGlobalLock(HANDLE handle);
 
 // True while the block is still locked.
-bool PlatformGlobalUnlock(HANDLE block);
+bool PlatformGlobalUnlock(HANDLE handle);
 
 HANDLE PlatformGlobalHandle(void* data);
 

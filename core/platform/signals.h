@@ -1,6 +1,7 @@
 // Processor faults, which become Windows exceptions, and the sampling of another thread.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -24,8 +25,10 @@ struct FaultInfo {
     uint32_t address;
 };
 
-// The handlers run on each thread's alternate stack; a handler installed elsewhere should too (SA_ONSTACK).
 void SignalsInstall();
+
+// The handler runs on the thread's signal stack, leaving whatever lies below the game's esp alone.
+void InstallSignalHandler(int number, void (*handler)(int, siginfo_t*, void*));
 
 // The hook sees every fault first, inside the signal handler. It may log: a thread that faults while
 // logging does not wait for itself.

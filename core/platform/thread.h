@@ -1,8 +1,6 @@
 // Threads that can run the game's code: each has a Windows thread block behind fs, and can be waited for.
 #pragma once
 
-#include <pthread.h>
-
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -33,7 +31,6 @@ static_assert(offsetof(ThreadBlock, recompContext) == 0xF0C && sizeof(ThreadBloc
 
 // Signalled for good once its body has returned.
 struct PlatformThread : WaitableHeader {
-    pthread_t thread{};
     uint32_t threadId = 0;
     uint32_t exitCode = 0;
 };

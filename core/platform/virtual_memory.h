@@ -10,6 +10,9 @@ namespace vantral {
 constexpr uint32_t kPageSize = 0x1000;
 constexpr uint32_t kAllocationGranularity = 0x10000;
 
+// Maps pages without access at exactly this place, if it is free. They are not a region that can be released.
+bool ReserveExactly(uint32_t start, uint32_t end);
+
 // A null address leaves the place to the system. Null on failure.
 void* PlatformVirtualReserve(void* address, uint32_t size);
 void* PlatformVirtualCommit(void* address, uint32_t size);
