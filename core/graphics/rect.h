@@ -2,10 +2,9 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
-#include "core/win32/types.h"
+#include "core/win32/geometry.h"
 
 namespace vantral {
 
@@ -19,32 +18,12 @@ struct FractionRect {
     bool operator==(const FractionRect&) const = default;
 };
 
-// Halves round upwards, below zero too, so that a picture keeps its shape wherever it is put.
-inline int32_t RoundToInt(double value) { return static_cast<int32_t>(std::floor(value + 0.5)); }
-
 constexpr size_t PixelCount(Size size) {
     return static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
 }
 
-constexpr Size SizeOf(const Rect& rect) { return {rect.Width(), rect.Height()}; }
-constexpr Rect WholeRect(Size size) { return {0, 0, size.width, size.height}; }
-
-constexpr Rect RectAt(Point corner, Size size) {
-    return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
-}
-
 constexpr Rect Offset(const Rect& rect, int32_t x, int32_t y) {
     return {rect.left + x, rect.top + y, rect.right + x, rect.bottom + y};
-}
-
-constexpr Rect Centred(const Rect& area, Size size) {
-    return RectAt({area.left + (area.Width() - size.width) / 2, area.top + (area.Height() - size.height) / 2},
-                  size);
-}
-
-constexpr Rect Intersection(const Rect& a, const Rect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
 }
 
 constexpr Rect Union(const Rect& a, const Rect& b) {

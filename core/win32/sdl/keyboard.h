@@ -19,6 +19,9 @@ struct ScanCode {
 
 ScanCode SdlScancodeToScan(SDL_Scancode scancode);
 
+// The lParam of a first press or of a release.
+uint32_t KeyParameter(ScanCode scan, bool down);
+
 // 0 for a key that has none.
 int SdlScancodeToVirtualKey(SDL_Scancode scancode, SDL_Keymod modifiers);
 

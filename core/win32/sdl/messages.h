@@ -15,7 +15,6 @@ constexpr uint32_t kWmPaint = 0x00F;
 constexpr uint32_t kWmClose = 0x010;
 constexpr uint32_t kWmQuit = 0x012;
 constexpr uint32_t kWmActivateApp = 0x01C;
-constexpr uint32_t kWmSetIcon = 0x080;
 constexpr uint32_t kWmNcDestroy = 0x082;
 constexpr uint32_t kWmInput = 0x0FF;
 constexpr uint32_t kWmKeyDown = 0x100;

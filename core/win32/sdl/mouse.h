@@ -10,6 +10,7 @@
 namespace vantral {
 
 // In screen pixels.
+Point RealPointerPosition();
 Point PlatformGetCursorPos();
 bool PlatformSetCursorPos(Point position);
 
