@@ -1,60 +1,13 @@
 #include "common/game_image.h"
 
-#include <array>
-
 #include "common/game_profile.h"
+#include "common/pe_format.h"
 #include "common/text.h"
 
 namespace vantral {
 namespace {
 
-constexpr size_t kSmallestExecutable = 1024;
-constexpr uint16_t kDosSignature = 0x5A4D;
-constexpr size_t kPeOffsetField = 0x3C;
-constexpr uint32_t kPeSignature = 0x4550;
-constexpr uint16_t kMachineI386 = 0x14C;
 constexpr uint32_t kHeaderPage = 0x1000;
-constexpr uint32_t kImportByOrdinal = 0x80000000;
-constexpr size_t kHintSize = 2;
-
-struct PeHeaders {
-    uint32_t signature;
-    uint16_t machine;
-    uint16_t sectionCount;
-    uint32_t timeDateStamp;
-    uint32_t symbolTable[2];
-    uint16_t optionalHeaderSize;
-    uint16_t characteristics;
-
-    uint8_t optionalHeader[28];
-    uint32_t imageBase;
-    uint32_t sectionAlignment;
-    uint8_t unused3C[20];
-    uint32_t sizeOfImage;
-    uint8_t unused54[44];
-    uint32_t importDirectory;
-    uint8_t otherDirectories[116];
-};
-static_assert(offsetof(PeHeaders, imageBase) == 0x34 && offsetof(PeHeaders, sizeOfImage) == 0x50);
-static_assert(offsetof(PeHeaders, importDirectory) == 0x80 && sizeof(PeHeaders) == 248);
-
-struct SectionHeader {
-    std::array<uint8_t, 8> name;
-    uint32_t virtualSize;
-    uint32_t rva;
-    uint32_t rawSize;
-    uint32_t rawOffset;
-    uint8_t unused[16];
-};
-static_assert(sizeof(SectionHeader) == 40);
-
-struct ImportDescriptor {
-    uint32_t lookupList;
-    uint32_t unused[2];
-    uint32_t name;
-    uint32_t slotList;
-};
-static_assert(sizeof(ImportDescriptor) == 20);
 
 // Up to the first zero, or else to the end.
 std::string TextAt(ByteSpan bytes, size_t offset = 0) {
@@ -77,7 +30,7 @@ bool ReadSections(ByteSpan file, uint32_t peOffset, const PeHeaders& headers, By
                   std::vector<GameSection>& sections) {
     const uint64_t alignment = headers.sectionAlignment != 0 ? headers.sectionAlignment : kHeaderPage;
     ByteReader table(file, peOffset);
-    table.Skip(offsetof(PeHeaders, optionalHeader) + headers.optionalHeaderSize);
+    table.Skip(headers.SectionTableOffset());
     for (int index = 0; index < headers.sectionCount; ++index) {
         const auto section = table.Read<SectionHeader>();
         const uint64_t alignedSize = (section.virtualSize + alignment - 1) / alignment * alignment;
@@ -110,8 +63,8 @@ bool ReadImportsOfDll(ByteSpan memory, const ImportDescriptor& descriptor, std::
         GameImport import{static_cast<uint32_t>(slot), 0, dll, ""};
         if ((thunk & kImportByOrdinal) != 0) {
             import.ordinal = static_cast<uint16_t>(thunk);
-        } else if (thunk + kHintSize < memory.size()) {
-            import.name = TextAt(memory, thunk + kHintSize);
+        } else if (thunk + kImportHintSize < memory.size()) {
+            import.name = TextAt(memory, thunk + kImportHintSize);
         } else {
             return false;
         }
@@ -119,6 +72,8 @@ bool ReadImportsOfDll(ByteSpan memory, const ImportDescriptor& descriptor, std::
     }
     return true;
 }
+
+}  // namespace
 
 bool ReadImports(ByteSpan memory, uint32_t directory, std::vector<GameImport>& imports) {
     ByteReader descriptors(memory, directory);
@@ -133,14 +88,12 @@ bool ReadImports(ByteSpan memory, uint32_t directory, std::vector<GameImport>& i
     }
 }
 
-}  // namespace
-
 std::optional<GameImage> ReadGameExe(ByteSpan file, bool missionPack, std::string& reason) {
     const auto refuse = [&reason](const char* why) {
         reason = why;
         return std::nullopt;
     };
-    if (file.size() < kSmallestExecutable) {
+    if (file.size() < kSmallestPeFile) {
         return refuse("the file is too small");
     }
     const uint32_t peOffset = ByteReader(file, kPeOffsetField).U32();
@@ -164,10 +117,10 @@ std::optional<GameImage> ReadGameExe(ByteSpan file, bool missionPack, std::strin
     if (!ReadSections(file, peOffset, headers, memory, image.sections)) {
         return refuse("its sections are not where they should be");
     }
-    if (headers.importDirectory == 0 || headers.importDirectory >= headers.sizeOfImage) {
+    if (headers.imports.rva == 0 || headers.imports.rva >= headers.sizeOfImage) {
         return refuse("its import table is missing");
     }
-    if (!ReadImports(memory, headers.importDirectory, image.imports)) {
+    if (!ReadImports(memory, headers.imports.rva, image.imports)) {
         return refuse("its import table is damaged");
     }
     return image;

@@ -31,6 +31,9 @@ struct GameImage {
     std::vector<GameImport> imports;
 };
 
+// Follows the import tables of an image that is laid out in `memory`. False when they leave it.
+bool ReadImports(ByteSpan memory, uint32_t directory, std::vector<GameImport>& imports);
+
 // Accepts only Rainbow Six v1.04, or with `missionPack` only Eagle Watch. The reason for a refusal
 // completes the sentence "... cannot be used: ".
 std::optional<GameImage> ReadGameExe(ByteSpan file, bool missionPack, std::string& reason);

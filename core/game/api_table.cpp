@@ -37,4 +37,8 @@ void* FindApi(std::string_view dll, std::string_view name, uint16_t ordinal) {
 
 std::span<const ApiEntry> RegisteredApis() { return apiTable; }
 
+std::string ImportName(std::string_view name, uint16_t ordinal) {
+    return name.empty() ? '#' + std::to_string(ordinal) : std::string(name);
+}
+
 }  // namespace vantral

@@ -38,4 +38,7 @@ void* FindApi(std::string_view dll, std::string_view name, uint16_t ordinal = 0)
 
 std::span<const ApiEntry> RegisteredApis();
 
+// How the log names an imported function: by its name, or as "#23".
+std::string ImportName(std::string_view name, uint16_t ordinal);
+
 }  // namespace vantral

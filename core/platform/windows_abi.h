@@ -30,4 +30,12 @@ uint32_t AddressOf(T* pointer) {
     return reinterpret_cast<uint32_t>(pointer);
 }
 
+// For a result that the caller need not ask for.
+template <typename Target, typename Value>
+void StoreIfAsked(Target* target, const Value& value) {
+    if (target != nullptr) {
+        *target = value;
+    }
+}
+
 }  // namespace vantral

@@ -110,12 +110,4 @@ private:
     Interface* object_ = nullptr;
 };
 
-// For a result that the caller need not ask for.
-template <typename Target, typename Value>
-void StoreIfAsked(Target* target, const Value& value) {
-    if (target != nullptr) {
-        *target = value;
-    }
-}
-
 }  // namespace vantral

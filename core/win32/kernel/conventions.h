@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <type_traits>
 
 #include "core/platform/windows_abi.h"
 
@@ -12,14 +11,6 @@ namespace vantral {
 constexpr std::string_view kKernel32 = "KERNEL32.dll";
 
 inline HANDLE InvalidHandle() { return PointerAt(0xFFFFFFFF); }
-
-// For the out-parameters that the game may leave null.
-template <typename Value>
-void StoreIfAsked(Value* target, std::type_identity_t<Value> value) {
-    if (target != nullptr) {
-        *target = value;
-    }
-}
 
 // Copies as much of the text as fits with a terminator, and gives the number of characters copied.
 inline uint32_t CopyTextCut(std::string_view text, char* buffer, uint32_t size) {

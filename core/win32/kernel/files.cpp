@@ -7,7 +7,7 @@
 
 #include "common/text.h"
 #include "core/game/api_table.h"
-#include "core/game/constants_file.h"
+#include "core/game/constants_txt.h"
 #include "core/game/overlay.h"
 #include "core/platform/errors.h"
 #include "core/platform/file.h"

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 
+#include "core/game/api_table.h"
 #include "core/platform/log.h"
 #include "core/win32/kernel/call_counter.h"
 

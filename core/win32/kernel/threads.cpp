@@ -1,7 +1,7 @@
 #include "core/win32/kernel/threads.h"
 
 #include "core/game/api_table.h"
-#include "core/game/load_profiler.h"
+#include "core/game/diagnostics/load_profiler.h"
 #include "core/platform/errors.h"
 #include "core/platform/log.h"
 #include "core/platform/thread.h"

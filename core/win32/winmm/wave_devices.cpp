@@ -1,7 +1,7 @@
 #include "core/win32/winmm/wave_devices.h"
 
 #include "core/game/api_table.h"
-#include "core/win32/kernel/conventions.h"
+#include "core/platform/windows_abi.h"
 #include "core/win32/winmm/results.h"
 
 namespace vantral {
