@@ -42,7 +42,8 @@ Refusal CheckHeaders(ByteSpan file, const PeHeaders& headers) {
         file.size() < headers.sizeOfHeaders || headers.entryRva >= headers.sizeOfImage) {
         return kInvalidLayout;
     }
-    return headers.threadLocalData.size != 0 ? "it has thread-local data, which Vantral does not load" : nullptr;
+    return headers.threadLocalData.size != 0 ? "it has thread-local data, which Vantral does not load"
+                                             : nullptr;
 }
 
 Refusal CopySections(ByteSpan file, uint32_t peOffset, const PeHeaders& headers, std::span<uint8_t> memory) {

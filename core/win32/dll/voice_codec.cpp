@@ -43,7 +43,8 @@ std::optional<VoiceCodecApi> BindVoiceCodecApi(HMODULE library, bool fromWindows
     bool complete = true;
     ForEachEntryPoint(api, [&](uint16_t ordinal, auto& function) {
         const char* name = PointerAt<const char>(ordinal);
-        void* address = fromWindowsLoader ? GetLibraryExport(library, name) : PlatformGetProcAddress(library, name);
+        void* address =
+            fromWindowsLoader ? GetLibraryExport(library, name) : PlatformGetProcAddress(library, name);
         function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(address);
         complete = complete && address != nullptr;
     });

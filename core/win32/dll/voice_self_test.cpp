@@ -97,7 +97,8 @@ public:
             return run_;
         }
         run_.data.Append(BytesOf(block).subspan(offsetof(VoiceInitBlock, unknown10)));
-        const bool usable = Record("found", FindCodec(Record("codecs", block.codecCount))) != 0 && MeasureFrames();
+        const bool usable =
+            Record("found", FindCodec(Record("codecs", block.codecCount))) != 0 && MeasureFrames();
         if (!usable) {
             api_.cleanup(&handle_);
             return run_;
@@ -120,7 +121,8 @@ private:
             if (Record("info", api_.codecInfo(handle_, index, &codec_)) != 0) {
                 return false;
             }
-            run_.data.Append(BytesOf(codec_).first(offsetof(VoiceCodecInfo, spare)).subspan(sizeof codec_.codecId));
+            run_.data.Append(
+                BytesOf(codec_).first(offsetof(VoiceCodecInfo, spare)).subspan(sizeof codec_.codecId));
             if (codec_.bitRate == kSoughtBitRate) {
                 return true;
             }
@@ -130,7 +132,8 @@ private:
 
     // The game works the frame's length out in this precision, and truncates it.
     bool MeasureFrames() {
-        const auto samples = static_cast<int32_t>(format_.rate * static_cast<long double>(0.001F) * codec_.frameMillis);
+        const auto samples =
+            static_cast<int32_t>(format_.rate * static_cast<long double>(0.001F) * codec_.frameMillis);
         Record("samplesPerFrame", samples);
         pcmPerCall_ = kFramesPerCall * samples * format_.bits / 8;
         compressedPerCall_ = kFramesPerCall * Record("bytesPerFrame", (codec_.bitsPerFrame + 7) / 8);
@@ -245,8 +248,8 @@ bool CompareInFormat(const VoiceCodecApi& own, const VoiceCodecApi& system, PcmF
     const bool repeatable = std::ranges::equal(systemRun.data.View(), repeatRun.data.View());
     LogPrintf("  system's copy run twice: %s", repeatable ? "same" : "DIFFERENT");
 
-    const bool identical =
-        std::ranges::equal(ownRun.data.View(), systemRun.data.View()) && ownRun.transcript == systemRun.transcript;
+    const bool identical = std::ranges::equal(ownRun.data.View(), systemRun.data.View()) &&
+                           ownRun.transcript == systemRun.transcript;
     if (!identical) {
         ReportDifference(format, ownRun.data.View(), systemRun.data.View());
     }

@@ -89,7 +89,8 @@ uint16_t CharType1252(char16_t unit) {
 std::strong_ordering CompareString1252(std::u16string_view first, std::u16string_view second,
                                        bool ignoreCase) {
     return std::lexicographical_compare_three_way(
-        first.begin(), first.end(), second.begin(), second.end(), [ignoreCase](char16_t left, char16_t right) {
+        first.begin(), first.end(), second.begin(), second.end(),
+        [ignoreCase](char16_t left, char16_t right) {
             return ignoreCase ? ToLower1252(left) <=> ToLower1252(right) : left <=> right;
         });
 }

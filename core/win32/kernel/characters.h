@@ -17,6 +17,7 @@ char16_t ToLower1252(char16_t unit);
 uint16_t CharType1252(char16_t unit);
 
 // By the units' values, with no rules of language.
-std::strong_ordering CompareString1252(std::u16string_view first, std::u16string_view second, bool ignoreCase);
+std::strong_ordering CompareString1252(std::u16string_view first, std::u16string_view second,
+                                       bool ignoreCase);
 
 }  // namespace vantral

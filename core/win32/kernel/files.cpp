@@ -137,7 +137,8 @@ HANDLE GAME_API CreateFileA(const char* name, uint32_t desiredAccess, uint32_t /
     return OpenGameFile(name, desiredAccess, dispositionTable[disposition - 1]);
 }
 
-BOOL GAME_API ReadFile(HANDLE handle, void* buffer, uint32_t size, uint32_t* bytesRead, void* /*overlapped*/) {
+BOOL GAME_API ReadFile(HANDLE handle, void* buffer, uint32_t size, uint32_t* bytesRead,
+                       void* /*overlapped*/) {
     uint32_t count = 0;
     bool succeeded = true;
     if (const auto file = diskFiles.Find(handle)) {

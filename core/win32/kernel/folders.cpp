@@ -79,7 +79,9 @@ BOOL GAME_API FindNextFileA(HANDLE handle, FindData* data) {
     return true;
 }
 
-BOOL GAME_API FindClose(HANDLE handle) { return findListings.Remove(handle) || FailWith(kErrorInvalidHandle); }
+BOOL GAME_API FindClose(HANDLE handle) {
+    return findListings.Remove(handle) || FailWith(kErrorInvalidHandle);
+}
 
 bool IsPlugInSearch(std::string_view pattern) {
     const std::string_view folder = FolderOf(pattern);

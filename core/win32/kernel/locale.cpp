@@ -38,7 +38,8 @@ struct CodePageInfo {
 static_assert(sizeof(CodePageInfo) == 20);
 
 bool IsAnsi(uint32_t codePage) {
-    return codePage == kAnsiCodePage || codePage == kCpAcp || codePage == kCpOemCp || codePage == kCpThreadAcp;
+    return codePage == kAnsiCodePage || codePage == kCpAcp || codePage == kCpOemCp ||
+           codePage == kCpThreadAcp;
 }
 
 // A negative length means all of the text, with its terminator.

@@ -24,7 +24,8 @@ HMODULE GAME_API LoadLibraryA(const char* name) {
         return OrFailWith(codec, kErrorModNotFound);
     }
     HMODULE library = name != nullptr ? PlatformLoadLibrary(name) : nullptr;
-    LogPrintf("game: loads %s%s", name != nullptr ? name : "(null)", library != nullptr ? "" : " (not found)");
+    LogPrintf("game: loads %s%s", name != nullptr ? name : "(null)",
+              library != nullptr ? "" : " (not found)");
     return library;
 }
 

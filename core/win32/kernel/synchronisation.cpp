@@ -101,7 +101,9 @@ private:
 
 SectionMutexes sectionMutexes;
 
-void GAME_API InitializeCriticalSection(CriticalSection* section) { *section = {sectionMutexes.Create(), {}}; }
+void GAME_API InitializeCriticalSection(CriticalSection* section) {
+    *section = {sectionMutexes.Create(), {}};
+}
 
 void GAME_API DeleteCriticalSection(CriticalSection* section) {
     sectionMutexes.Retire(section->mutex, ClockMillis());

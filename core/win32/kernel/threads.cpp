@@ -15,8 +15,8 @@ constexpr uint32_t kCreateSuspended = 0x4;
 
 using ThreadRoutine = uint32_t(GAME_API*)(void* parameter);
 
-HANDLE GAME_API CreateThread(void* /*security*/, uint32_t /*stackSize*/, ThreadRoutine routine, void* parameter,
-                             uint32_t flags, uint32_t* threadId) {
+HANDLE GAME_API CreateThread(void* /*security*/, uint32_t /*stackSize*/, ThreadRoutine routine,
+                             void* parameter, uint32_t flags, uint32_t* threadId) {
     if ((flags & kCreateSuspended) != 0) {
         LogOnce("api-suspended", "platform: the game asked for a suspended thread (started at once)");
     }

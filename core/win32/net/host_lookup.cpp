@@ -29,7 +29,8 @@ HostEntry* SockCopyHostent(const hostent& host) {
     answer = {};
     CopyTextCut(host.h_name != nullptr ? host.h_name : "", answer.name, sizeof answer.name);
     for (size_t index = 0; index < kMostAddresses && host.h_addr_list[index] != nullptr; ++index) {
-        std::copy_n(host.h_addr_list[index], std::min(host.h_length, kLongestAddress), answer.addresses[index]);
+        std::copy_n(host.h_addr_list[index], std::min(host.h_length, kLongestAddress),
+                    answer.addresses[index]);
         answer.addressList[index] = answer.addresses[index];
     }
     answer.entry = {answer.name, answer.aliases, static_cast<int16_t>(host.h_addrtype),
@@ -44,8 +45,8 @@ HostEntry* LookUp(Function function, const void* subject, Question... question) 
     hostent* found = nullptr;
     int reason = 0;
     std::vector<char> scratch(kFirstScratchSize);
-    while (subject != nullptr && function(static_cast<const char*>(subject), question..., &host, scratch.data(),
-                                          scratch.size(), &found, &reason) == ERANGE) {
+    while (subject != nullptr && function(static_cast<const char*>(subject), question..., &host,
+                                          scratch.data(), scratch.size(), &found, &reason) == ERANGE) {
         scratch.resize(scratch.size() * 2);
     }
     if (found == nullptr) {

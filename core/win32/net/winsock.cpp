@@ -51,7 +51,8 @@ int AdoptSocket(int hostResult) {
     return hostResult;
 }
 
-// The descriptor, or for a value that is none of the game's sockets one that the host refuses in the same way.
+// The descriptor, or for a value that is none of the game's sockets one that the host refuses in the same
+// way.
 int Checked(int socket) {
     const std::lock_guard lock(socketsMutex);
     return gameSockets.contains(socket) ? socket : -1;
@@ -105,7 +106,8 @@ int GAME_API SockSendTo(int socket, const void* data, int size, int flags, const
     return SockResult(sendto(Checked(socket), data, SizeOf(size), hostFlags, address, length));
 }
 
-int GAME_API SockRecvFrom(int socket, void* buffer, int size, int flags, sockaddr* address, socklen_t* length) {
+int GAME_API SockRecvFrom(int socket, void* buffer, int size, int flags, sockaddr* address,
+                          socklen_t* length) {
     return SockResult(recvfrom(Checked(socket), buffer, SizeOf(size), flags & kSharedFlags,
                                length != nullptr ? address : nullptr, length));
 }
@@ -155,13 +157,12 @@ void RegisterWsock32Apis() {
         uint16_t ordinal;
         ApiHandler handler;
     } functions[] = {
-        {1, SockAccept},         {2, SockBind},           {3, SockClose},      {4, SockConnect},
-        {5, SockPeerName},       {6, SockName},           {9, SockSwapBytes},  {10, SockInetAddr},
-        {11, SockInetNtoa},      {12, SockIoctlSocket},   {13, SockListen},    {15, SockSwapBytes},
-        {16, SockRecv},          {17, SockRecvFrom},      {19, SockSend},      {20, SockSendTo},
-        {21, SockSetSockOpt},    {23, SockSocket},        {51, SockGetHostByAddr},
-        {52, SockGetHostByName}, {57, SockHostName},      {111, SockGetLastError},
-        {115, SockStartup},      {116, SockCleanup},
+        {1, SockAccept},      {2, SockBind},           {3, SockClose},          {4, SockConnect},
+        {5, SockPeerName},    {6, SockName},           {9, SockSwapBytes},      {10, SockInetAddr},
+        {11, SockInetNtoa},   {12, SockIoctlSocket},   {13, SockListen},        {15, SockSwapBytes},
+        {16, SockRecv},       {17, SockRecvFrom},      {19, SockSend},          {20, SockSendTo},
+        {21, SockSetSockOpt}, {23, SockSocket},        {51, SockGetHostByAddr}, {52, SockGetHostByName},
+        {57, SockHostName},   {111, SockGetLastError}, {115, SockStartup},      {116, SockCleanup},
     };
     for (const auto& function : functions) {
         RegisterApiOrdinal("WSOCK32.dll", function.ordinal, function.handler);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "common/text.h"
@@ -43,15 +44,16 @@ std::optional<std::string>& CachedValue(std::string_view section, std::string_vi
 }
 
 // Without a text it removes the value.
-void RegistryStoreValue(std::string_view section, std::string_view name, std::optional<std::string_view> text) {
+void RegistryStoreValue(std::string_view section, std::string_view name,
+                        std::optional<std::string_view> text) {
     std::optional<std::string>& cached = CachedValue(section, name);
     if (cached == text) {
         return;
     }
     cached = text;
     if (!IniWriteString(SettingsFile(), section, name, text)) {
-        LogPrintf("settings: [%s] %s could not be saved in Vantral.ini (error %u)", std::string(section).c_str(),
-                  std::string(name).c_str(), PlatformGetLastError());
+        LogPrintf("settings: [%s] %s could not be saved in Vantral.ini (error %u)",
+                  std::string(section).c_str(), std::string(name).c_str(), PlatformGetLastError());
     }
 }
 
@@ -94,9 +96,9 @@ uint32_t GAME_API RegOpenKeyExA(uint32_t /*parent*/, const char* path, uint32_t 
     return kErrorSuccess;
 }
 
-uint32_t GAME_API RegCreateKeyExA(uint32_t parent, const char* path, uint32_t /*reserved*/, char* /*keyClass*/,
-                                  uint32_t options, uint32_t access, void* /*security*/, uint32_t* key,
-                                  uint32_t* disposition) {
+uint32_t GAME_API RegCreateKeyExA(uint32_t parent, const char* path, uint32_t /*reserved*/,
+                                  char* /*keyClass*/, uint32_t options, uint32_t access, void* /*security*/,
+                                  uint32_t* key, uint32_t* disposition) {
     const uint32_t error = RegOpenKeyExA(parent, path, options, access, key);
     if (error == kErrorSuccess) {
         StoreIfAsked(disposition, kOpenedExistingKey);
@@ -106,8 +108,8 @@ uint32_t GAME_API RegCreateKeyExA(uint32_t parent, const char* path, uint32_t /*
 
 uint32_t GAME_API RegCloseKey(uint32_t /*key*/) { return kErrorSuccess; }
 
-uint32_t GAME_API RegSetValueExA(uint32_t key, const char* valueName, uint32_t /*reserved*/, RegistryType type,
-                                 const uint8_t* data, uint32_t size) {
+uint32_t GAME_API RegSetValueExA(uint32_t key, const char* valueName, uint32_t /*reserved*/,
+                                 RegistryType type, const uint8_t* data, uint32_t size) {
     ++registryWriteCount;
     const std::lock_guard lock(registryMutex);
     const std::optional<std::string> section = SectionOfKey(key);

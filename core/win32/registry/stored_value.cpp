@@ -65,7 +65,8 @@ bool IsPathName(std::string_view name) { return name.ends_with("Path") && name !
 
 // Swaps the folder at the start of a path. One that only begins with the same letters stays.
 std::string Rebase(std::string_view path, std::string_view from, std::string_view to) {
-    const bool inside = StartsWithNoCase(path, from) && (path.size() == from.size() || path[from.size()] == '\\');
+    const bool inside =
+        StartsWithNoCase(path, from) && (path.size() == from.size() || path[from.size()] == '\\');
     return inside ? std::string(to).append(path.substr(from.size())) : std::string(path);
 }
 
@@ -112,7 +113,8 @@ std::string EncodeRegistryValue(std::string_view name, RegistryType type, std::o
     return IsPathName(name) ? Rebase(text, baseFolder, ".") : std::string(text);
 }
 
-RegistryValue DecodeRegistryValue(std::string_view name, std::string_view stored, std::string_view baseFolder) {
+RegistryValue DecodeRegistryValue(std::string_view name, std::string_view stored,
+                                  std::string_view baseFolder) {
     stored = stored.substr(0, kLongestStoredText);
     if (stored.starts_with(kNumberPrefix)) {
         const std::string digits(stored.substr(kNumberPrefix.size()));

@@ -20,11 +20,14 @@ struct RegistryValue {
 // A value named "...Path" is stored relative to the base folder, so that an installation can be moved.
 std::string EncodeRegistryValue(std::string_view name, RegistryType type, std::optional<ByteSpan> data,
                                 std::string_view baseFolder);
-RegistryValue DecodeRegistryValue(std::string_view name, std::string_view stored, std::string_view baseFolder);
+RegistryValue DecodeRegistryValue(std::string_view name, std::string_view stored,
+                                  std::string_view baseFolder);
 
 bool IsStoredAsText(std::string_view stored);
 
-inline bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+inline bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 // The stored form of what the game's own installer would have written. Names ignore case.
 std::optional<std::string_view> RegistryDefault(std::string_view name);

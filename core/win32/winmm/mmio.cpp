@@ -60,8 +60,8 @@ struct OpenResult {
 // Success is 0 here, and 1 for the other requests that open nothing.
 OpenResult MakeTemporary(char* name) {
     const std::optional<std::string> path = SoundSwapFileName(name);
-    waveFileListener->SoundLogLine(
-        FormatToString("mmio: temporary file %s for \"%s\"", path ? path->c_str() : "FAILED", path ? "" : name));
+    waveFileListener->SoundLogLine(FormatToString("mmio: temporary file %s for \"%s\"",
+                                                  path ? path->c_str() : "FAILED", path ? "" : name));
     if (!path) {
         return {kMmioFileNotFound};
     }
@@ -106,12 +106,14 @@ OpenResult Open(const char* name, uint32_t flags) {
     if (writable) {
         LogOnce("mmio-write", "wave files: the game writes %s", name);
     }
-    waveFileListener->SoundLogLine(FormatToString("mmio: open %s for %s", name, writable ? "writing" : "reading"));
+    waveFileListener->SoundLogLine(
+        FormatToString("mmio: open %s for %s", name, writable ? "writing" : "reading"));
     return {AddressOf(mmioFiles.Add(std::make_shared<MmioFile>(MmioFile{std::move(file), writable, name})))};
 }
 
 OpenResult Serve(char* name, const MmioInfo* info, uint32_t flags) {
-    if (info != nullptr && (info->ioProcedureId != 0 || info->ioProcedure != nullptr || info->buffer != nullptr)) {
+    if (info != nullptr &&
+        (info->ioProcedureId != 0 || info->ioProcedure != nullptr || info->buffer != nullptr)) {
         LogOnce("mmio-custom", "wave files: a custom or memory file was asked for (not supported)");
         return {.error = kMmioInvalidFile};
     }

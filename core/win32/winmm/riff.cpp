@@ -19,13 +19,14 @@ constexpr uint32_t kMmioRiff = 0x20;
 constexpr uint32_t kMmioList = 0x40;
 constexpr uint32_t kMmioDirty = 0x10000000;
 
-
 bool HasType(uint32_t id) { return id == kRiffId || id == kListId; }
 
 // In 64 bits, so that a size near 4 GB cannot wrap round to an earlier chunk.
 uint64_t EndOf(const ChunkInfo& chunk) { return uint64_t{chunk.dataOffset} + chunk.size + chunk.size % 2; }
 
-std::optional<uint64_t> Position(PlatformFile& file) { return PlatformSeekFile(file, 0, SeekOrigin::kCurrent); }
+std::optional<uint64_t> Position(PlatformFile& file) {
+    return PlatformSeekFile(file, 0, SeekOrigin::kCurrent);
+}
 
 bool MoveTo(PlatformFile& file, uint64_t position) {
     return PlatformSeekFile(file, static_cast<int64_t>(position), SeekOrigin::kBegin).has_value();

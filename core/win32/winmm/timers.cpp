@@ -54,7 +54,9 @@ uint32_t GAME_API TimeSetEvent(uint32_t delayMillis, uint32_t /*resolution*/, vo
     return id;
 }
 
-uint32_t GAME_API TimeKillEvent(uint32_t id) { return PlatformStopTimer(id) ? kMmNoError : kMmInvalidParameter; }
+uint32_t GAME_API TimeKillEvent(uint32_t id) {
+    return PlatformStopTimer(id) ? kMmNoError : kMmInvalidParameter;
+}
 
 }  // namespace
 
