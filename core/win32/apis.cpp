@@ -1,5 +1,6 @@
 #include "core/win32/apis.h"
 
+#include "core/win32/gdi/gdi32_apis.h"
 #include "core/win32/kernel/clocks.h"
 #include "core/win32/kernel/environment.h"
 #include "core/win32/kernel/files.h"
@@ -12,6 +13,7 @@
 #include "core/win32/kernel/synchronisation.h"
 #include "core/win32/kernel/threads.h"
 #include "core/win32/net/winsock.h"
+#include "core/win32/sdl/user32_apis.h"
 #include "core/win32/winmm/mmio.h"
 #include "core/win32/winmm/timers.h"
 #include "core/win32/winmm/wave_devices.h"
@@ -21,6 +23,8 @@ namespace vantral {
 void RegisterTimeAndFileApis() {
     RegisterMemoryApis();
     RegisterEnvironmentApis();
+    RegisterUser32Apis();
+    RegisterGdi32Apis();
     RegisterWsock32Apis();
     RegisterProcessApis();
     RegisterModuleApis();
