@@ -1,0 +1,20 @@
+// The game draws a room only while it finds a doorway to it on the screen, and loses sight of a doorway that
+// the camera almost stands in. Such a doorway is counted as filling the view.
+#pragma once
+
+#include <optional>
+#include <span>
+
+namespace vantral {
+
+bool InstallDoorwayHook();
+
+struct CameraPoint {
+    float x, y, z;
+};
+
+// From the camera, which is the origin, to the nearest point of a convex polygon. Nothing for one without
+// area.
+std::optional<float> DistanceToPolygon(std::span<const CameraPoint> corners);
+
+}  // namespace vantral

@@ -1,0 +1,48 @@
+#include "core/wiring.h"
+
+#include "core/game/listeners.h"
+#include "core/game/runtime/context.h"
+#include "core/win32/dll/library_loader.h"
+#include "core/win32/kernel/routed_imports.h"
+#include "core/win32/sdl/message_box.h"
+
+namespace vantral {
+namespace {
+
+struct MessageBoxes : PlayerListener {
+    void ShowMessage(const std::string& text, Severity severity) override {
+        PlatformMessageBox(nullptr, text, "Vantral",
+                           severity == Severity::kError ? kMbIconError : kMbIconWarning);
+    }
+};
+
+struct LibraryImports : ImportListener {
+    bool IsVoiceCodecLibrary(std::string_view dll) override { return vantral::IsVoiceCodecLibrary(dll); }
+    void* LoadWindowsLibrary(std::string_view dll) override { return vantral::LoadWindowsLibrary(dll); }
+
+    void* GetLibraryExport(void* library, std::string_view name, uint16_t ordinal) override {
+        return vantral::GetLibraryExport(library,
+                                         name.empty() ? PointerAt<char>(ordinal) : std::string(name).c_str());
+    }
+
+    void* RouteNativeImport(std::string_view dll, std::string_view name, uint16_t ordinal,
+                            void* function) override {
+        return vantral::RouteNativeImport(dll, name, ordinal, function);
+    }
+};
+
+template <typename Implementation, typename Listener>
+void Connect(Upcall<Listener>& upcall) {
+    static Implementation implementation;
+    upcall.Connect(implementation);
+}
+
+}  // namespace
+
+void ConnectLayers() {
+    Connect<RecompThreadListener>(threadListener);
+    Connect<MessageBoxes>(playerListener);
+    Connect<LibraryImports>(importListener);
+}
+
+}  // namespace vantral
