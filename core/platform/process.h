@@ -7,6 +7,8 @@
 
 namespace vantral {
 
+constexpr const char* kProgramVersion = "1.0";
+
 // Prepares the address space, the Windows folder and the signals, runs `runner` on the game thread with
 // the program's arguments, and ends the process with its result.
 [[noreturn]] void PlatformMain(int argc, char** argv, int (*runner)(const char* arguments));

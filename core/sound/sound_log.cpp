@@ -29,7 +29,7 @@ void OpenIfWanted() {
         LogPrintf(
             "sound: every sound call logged in VantralSound.log ([Debug] SoundLog=1; F11 or both sticks "
             "clicked: a marker)");
-        SoundLogPrintf("Vantral %s sound log ([Debug] SoundLog=1)", "1.0");
+        SoundLogPrintf("Vantral %s sound log ([Debug] SoundLog=1)", kProgramVersion);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/platform/clock.h"
 #include "core/win32/gamewindow/game_window.h"
 #include "core/win32/sdl/keyboard.h"
 #include "core/win32/sdl/message_queue.h"
@@ -72,7 +73,7 @@ void PressGameKeyFor(int virtualKey, uint32_t milliseconds, uint32_t now) {
 
 void ReleaseDueKeys(uint32_t now) {
     const auto isDue = [now](const TimedKeyPress& press) {
-        return static_cast<int32_t>(now - press.due) >= 0;
+        return ClockReached(now, press.due);
     };
     for (const TimedKeyPress& press : timedPresses) {
         if (isDue(press)) {
