@@ -90,8 +90,13 @@ public:
     // Takes a reference of its own.
     static ComPtr Share(Interface* object) { return ComPtr(Counted(object)); }
 
-    // A further reference, for the game to release.
-    [[nodiscard]] Interface* NewReference() const { return Counted(object_); }
+    // Gives the game a reference of its own, if it has asked for one.
+    template <typename Base>
+    void ShareIfAsked(Base** target) const {
+        if (target != nullptr) {
+            *target = Counted(object_);
+        }
+    }
 
     [[nodiscard]] Interface* Get() const { return object_; }
     Interface* operator->() const { return object_; }
