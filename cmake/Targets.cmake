@@ -79,13 +79,15 @@ function(vantral_program name folder)
 endfunction()
 add_custom_target(dist)
 
-# vantral_stage(FILE PATH) copies a file to build/dist/PATH.
-function(vantral_stage file path)
-    set(copy ${VANTRAL_DIST_DIR}/${path})
-    add_custom_command(OUTPUT ${copy} DEPENDS ${file} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy}
-        COMMENT "Staging ${path}")
-    string(MAKE_C_IDENTIFIER stage_${path} target)
-    add_custom_target(${target} ALL DEPENDS ${copy})
+# vantral_stage(TARGET FILE PATH [FILE PATH]...) copies each FILE to build/dist/PATH.
+function(vantral_stage target)
+    while(ARGN)
+        list(POP_FRONT ARGN file path)
+        add_custom_command(OUTPUT ${VANTRAL_DIST_DIR}/${path} DEPENDS ${file} COMMENT "Staging ${path}"
+            COMMAND ${CMAKE_COMMAND} -E copy ${file} ${VANTRAL_DIST_DIR}/${path})
+        list(APPEND copies ${VANTRAL_DIST_DIR}/${path})
+    endwhile()
+    add_custom_target(${target} ALL DEPENDS ${copies})
     add_dependencies(dist ${target})
 endfunction()
 
