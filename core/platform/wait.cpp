@@ -52,18 +52,16 @@ std::optional<int> WaitTryAcquire(Objects objects, bool waitAll) {
 
 int WaitUntil(Objects objects, bool waitAll, Deadline deadline) {
     std::unique_lock lock(waitMutex);
-    while (true) {
-        if (const std::optional<int> index = WaitTryAcquire(objects, waitAll)) {
-            return *index;
-        }
-        if (!deadline) {
-            waitCondition.wait(lock);
-        } else if (std::chrono::steady_clock::now() < *deadline) {
+    std::optional<int> index = WaitTryAcquire(objects, waitAll);
+    while (!index && (!deadline || std::chrono::steady_clock::now() < *deadline)) {
+        if (deadline) {
             waitCondition.wait_until(lock, *deadline);
         } else {
-            return kWaitTimedOut;
+            waitCondition.wait(lock);
         }
+        index = WaitTryAcquire(objects, waitAll);
     }
+    return index.value_or(kWaitTimedOut);
 }
 
 std::shared_ptr<WaitableHeader> FindOfKind(HANDLE handle, WaitableTag tag) {
