@@ -52,14 +52,12 @@ std::optional<int> WaitTryAcquire(Objects objects, bool waitAll) {
 
 int WaitUntil(Objects objects, bool waitAll, Deadline deadline) {
     std::unique_lock lock(waitMutex);
-    std::optional<int> index = WaitTryAcquire(objects, waitAll);
-    while (!index && (!deadline || std::chrono::steady_clock::now() < *deadline)) {
-        if (deadline) {
-            waitCondition.wait_until(lock, *deadline);
-        } else {
-            waitCondition.wait(lock);
-        }
-        index = WaitTryAcquire(objects, waitAll);
+    std::optional<int> index;
+    const auto acquire = [&] { return (index = WaitTryAcquire(objects, waitAll)).has_value(); };
+    if (!deadline) {
+        waitCondition.wait(lock, acquire);
+    } else if (!acquire() && std::chrono::steady_clock::now() < *deadline) {
+        waitCondition.wait_until(lock, *deadline, acquire);
     }
     return index.value_or(kWaitTimedOut);
 }
