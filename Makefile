@@ -4,11 +4,11 @@ JOBS ?= $(shell nproc)
 TREES := core setup
 MAKEFLAGS += --no-print-directory
 
-.PHONY: dist-folder configure everything test play bench lint format clean
+.PHONY: programs dist configure everything test play bench lint format clean
 .NOTPARALLEL:
 
 # Both programs, staged in build/dist/.
-dist-folder: configure
+programs: configure
 	@for tree in $(TREES); do ninja -C build/$$tree -j $(JOBS) dist || exit; done
 
 configure:
@@ -32,6 +32,10 @@ bench: everything
 	@printf '%-56s %10s %10s %7s %9s\n' benchmark ours yardstick ratio target
 	@for program in build/core/benchmarks/*; do scripts/run32 $$program || exit; done
 	@for program in build/setup/benchmarks/*; do $$program || exit; done
+
+# The archive for players.
+dist: programs
+	@scripts/dist build/vantral-linux-x86.tar.xz
 
 lint: configure
 	@scripts/packages lint
