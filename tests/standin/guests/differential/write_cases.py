@@ -21,21 +21,21 @@ HEAD = r"""
 .lcomm saveArea, 108
 
 .macro begin
-    pushal
+    pushad
     mov [driverEsp], esp
     mov esp, offset _machine+AT_FLAGS
     popfd
-    popal
+    popad
     mov esp, offset _machine+AT_STACK+2*STACK_WORDS
 .endm
 .macro end
     mov [_machine+AT_ESP], esp
     mov esp, offset _machine+AT_ESP
-    pushal
+    pushad
     pushfd
     cld
     mov esp, [driverEsp]
-    popal
+    popad
     ret
 .endm
 .macro begin_x87
