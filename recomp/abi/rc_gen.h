@@ -60,6 +60,8 @@ static const RcRuntime* rt;
         c->ftop = (c->ftop + 1) & 7; \
         c->fdepth--;                 \
     } while (0)
+/* Not -v, which the compiler turns into a subtraction: that rounds, and misses the sign of 0 and of a NaN. */
+#define FCHS(v) (((uint16_t*)&(v))[sizeof(fp_t) == 8 ? 3 : 4] ^= 0x8000)
 #define FSW (rt->fsw(c))
 #define FCOM(a, b) (rt->fcom(c, a, b))
 

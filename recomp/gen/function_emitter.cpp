@@ -103,10 +103,10 @@ void CloseInstruction(FunctionEmitContext& context, size_t index) {
     if (local && IsFollowedBy(context, index, next)) {
         const BodyInstruction& following = context.instructions[index + 1];
         if (following.labelled || !IsPlainX87(following.mnemonic)) {
-            context.x87.Flush(insn.output);
+            context.x87.Flush();
         }
     } else if (FallsThrough(context.image, insn)) {
-        context.x87.Flush(insn.output);
+        context.x87.Flush();
         insn.Emit(local ? CText("goto L_%x;", next) : context.TransferText(next));
     }
 }

@@ -20,22 +20,6 @@ const MnemonicTable<const char*> recordStatements = {
      "else c->fcc |= 0x400u;"},
 };
 
-// One instruction's view of the run.
-class X87Stack {
-public:
-    X87Stack(X87Run& run, BodyInstruction& insn) : run_(run), insn_(insn) {}
-
-    std::string Name(int k) { return run_.Name(k, insn_.output); }
-    void Store(int k, const std::string& value) { run_.Store(k, value, insn_.output); }
-    void Push(const std::string& value) { run_.Push(value, insn_.output); }
-    void ExchangeWithTop(int k) { run_.ExchangeWithTop(k, insn_.output); }
-    void Flush() { run_.Flush(insn_.output); }
-
-private:
-    X87Run& run_;
-    BodyInstruction& insn_;
-};
-
 int StackIndex(const X86Operand& operand) { return RegisterNumber(Register::kSt0, operand.reg); }
 
 std::string MemoryLoadText(const X86Instruction& insn) {
@@ -48,45 +32,49 @@ std::string MemoryLoadText(const X86Instruction& insn) {
 }
 
 // The last operand, which is ST(1) when none is written.
-std::string SourceText(X87Stack& stack, const X86Instruction& insn) {
+std::string SourceText(X87Run& stack, const X86Instruction& insn) {
     if (insn.operands[0].IsMemory()) {
         return MemoryLoadText(insn);
     }
     return stack.Name(insn.count > 0 ? StackIndex(insn.LastOperand()) : 1);
 }
 
-// In every format %1$s is ST(0) or the destination, and %2$s the other operand.
-using X87Translator = void (*)(X87Stack& stack, BodyInstruction& insn, const char* format);
+// A format takes the destination first, and then the other operand.
+using X87Translator = void (*)(X87Run& stack, BodyInstruction& insn, const char* format);
 
-void Arithmetic(X87Stack& stack, BodyInstruction& insn, const char* format) {
+void Arithmetic(X87Run& stack, BodyInstruction& insn, const char* format) {
     const bool intoOperand = insn.count == 2 || insn.mnemonic.ends_with('p');
     const int destination = intoOperand ? StackIndex(insn.operands[0]) : 0;
     const std::string source = intoOperand ? stack.Name(0) : SourceText(stack, insn);
     stack.Store(destination, CText(format, stack.Name(destination), source));
 }
 
-void ReplaceTop(X87Stack& stack, BodyInstruction&, const char* format) {
+void ReplaceTop(X87Run& stack, BodyInstruction&, const char* format) {
     stack.Store(0, CText(format, stack.Name(0)));
 }
 
+void ChangeSign(X87Run& stack, BodyInstruction& insn, const char*) {
+    insn.Emit("FCHS(%s);", stack.NameToWrite(0));
+}
+
 // C2 says that the operand was not reduced, and a loop that tests it must not see an earlier instruction's.
-void Trigonometric(X87Stack& stack, BodyInstruction& insn, const char* format) {
+void Trigonometric(X87Run& stack, BodyInstruction& insn, const char* format) {
     ReplaceTop(stack, insn, format);
     insn.Emit("c->fcc &= ~0x400u;");
 }
 
 template <int kDestination>
-void CombineTopTwo(X87Stack& stack, BodyInstruction&, const char* format) {
+void CombineTopTwo(X87Run& stack, BodyInstruction&, const char* format) {
     const std::string destination = stack.Name(kDestination);
     const std::string other = stack.Name(1 - kDestination);
     stack.Store(kDestination, CText(format, destination, other));
 }
 
-void Load(X87Stack& stack, BodyInstruction& insn, const char*) { stack.Push(SourceText(stack, insn)); }
+void Load(X87Run& stack, BodyInstruction& insn, const char*) { stack.Push(SourceText(stack, insn)); }
 
-void LoadConstant(X87Stack& stack, BodyInstruction&, const char* constant) { stack.Push(constant); }
+void LoadConstant(X87Run& stack, BodyInstruction&, const char* constant) { stack.Push(constant); }
 
-void StoreReal(X87Stack& stack, BodyInstruction& insn, const char*) {
+void StoreReal(X87Run& stack, BodyInstruction& insn, const char*) {
     const X86Operand& destination = insn.operands[0];
     const std::string value = stack.Name(0);
     if (destination.IsMemory()) {
@@ -97,30 +85,28 @@ void StoreReal(X87Stack& stack, BodyInstruction& insn, const char*) {
     }
 }
 
-void StoreInteger(X87Stack& stack, BodyInstruction& insn, const char*) {
+void StoreInteger(X87Run& stack, BodyInstruction& insn, const char*) {
     const int bits = insn.Size().Bits();
     insn.Emit(insn.Write(CText("(uint%d_t)rc_fist%d(c, %s)", bits, bits, stack.Name(0))));
 }
 
-void StoreControlWord(X87Stack&, BodyInstruction& insn, const char*) { insn.Emit(insn.Write("c->fcw")); }
+void StoreControlWord(X87Run&, BodyInstruction& insn, const char*) { insn.Emit(insn.Write("c->fcw")); }
 
-void Exchange(X87Stack& stack, BodyInstruction& insn, const char*) {
+void Exchange(X87Run& stack, BodyInstruction& insn, const char*) {
     if (const int other = StackIndex(insn.LastOperand()); other != 0) {
         stack.ExchangeWithTop(other);
     }
 }
 
-void Compare(X87Stack& stack, BodyInstruction& insn, const char*) {
+void Compare(X87Run& stack, BodyInstruction& insn, const char*) {
     const std::string source = SourceText(stack, insn);
     insn.Emit("FCOM(%s, %s);", stack.Name(0), source);
 }
 
-void Test(X87Stack& stack, BodyInstruction& insn, const char*) {
-    insn.Emit("FCOM(%s, 0.0L);", stack.Name(0));
-}
+void Test(X87Run& stack, BodyInstruction& insn, const char*) { insn.Emit("FCOM(%s, 0.0L);", stack.Name(0)); }
 
 // The runtime answers "empty" from the record's depth, which an open run has not yet brought up to date.
-void Examine(X87Stack& stack, BodyInstruction& insn, const char*) {
+void Examine(X87Run& stack, BodyInstruction& insn, const char*) {
     stack.Flush();
     insn.Emit("rc_fxam(c, %s);", stack.Name(0));
 }
@@ -147,7 +133,7 @@ const MnemonicTable<X87Operation> x87Operations = {
     {"fist fistp", {StoreInteger}},
     {"fnstcw", {StoreControlWord}},
     {"fxch", {Exchange}},
-    {"fchs", {ReplaceTop, "-%s"}},
+    {"fchs", {ChangeSign}},
     {"fabs", {ReplaceTop, "rc_fabs(%s)"}},
     {"fsqrt", {ReplaceTop, "rc_fsqrt(%s)"}},
     {"f2xm1", {ReplaceTop, "rc_f2xm1(%s)"}},
@@ -173,11 +159,11 @@ void TranslateX87Fast(X87Run& run, BodyInstruction& insn) {
     if (operation == nullptr) {
         throw Unsupported("x87");
     }
-    X87Stack stack(run, insn);
-    operation->translator(stack, insn, operation->format);
+    run.AppendTo(insn.output);
+    operation->translator(run, insn, operation->format);
     const int* pops = x87Pops.Find(insn.mnemonic);
     for (int pop = 0; pops != nullptr && pop < *pops; ++pop) {
-        run.Pop(insn.output);
+        run.Pop();
     }
 }
 

@@ -12,12 +12,12 @@ int Modulo8(int position) { return position & 7; }
 
 }  // namespace
 
-void X87Run::Open(Statements& out) {
+void X87Run::Open() {
     if (!active_) {
         active_ = true;
         depth_ = 0;
         slots_.clear();
-        out.emplace_back("ft = c->ftop;");
+        output_->emplace_back("ft = c->ftop;");
     }
 }
 
@@ -31,46 +31,51 @@ int X87Run::AllocTemp() {
     return temp;
 }
 
-X87Run::Slot& X87Run::Load(int k, Statements& out) {
-    Open(out);
+X87Run::Slot& X87Run::Load(int k) {
+    Open();
     const int position = k - depth_;
     if (!slots_.contains(position)) {
         const int temp = AllocTemp();
-        out.push_back(CText("x%d = c->st[(ft + %du) & 7];", temp, Modulo8(position)));
+        output_->push_back(CText("x%d = c->st[(ft + %du) & 7];", temp, Modulo8(position)));
         slots_[position] = {temp, false};
     }
     return slots_[position];
 }
 
-std::string X87Run::Name(int k, Statements& out) { return CText("x%d", Load(k, out).temp); }
+std::string X87Run::Name(int k) { return CText("x%d", Load(k).temp); }
 
-void X87Run::Store(int k, const std::string& value, Statements& out) {
-    Slot& slot = Load(k, out);
-    slot.written = true;
-    out.push_back(CText("x%d = %s;", slot.temp, value));
+std::string X87Run::NameToWrite(int k) {
+    Load(k).written = true;
+    return Name(k);
 }
 
-void X87Run::Push(const std::string& value, Statements& out) {
-    Open(out);
+void X87Run::Store(int k, const std::string& value) {
+    output_->push_back(CText("%s = %s;", NameToWrite(k), value));
+}
+
+void X87Run::Push(const std::string& value) {
+    Open();
     const int temp = AllocTemp();
-    out.push_back(CText("x%d = %s;", temp, value));
-    slots_[-++depth_] = {temp, true};
+    output_->push_back(CText("x%d = %s;", temp, value));
+    ++depth_;
+    slots_[-depth_] = {temp, true};
 }
 
-void X87Run::Pop(Statements& out) {
-    Open(out);
-    slots_.erase(-depth_--);
+void X87Run::Pop() {
+    Open();
+    slots_.erase(-depth_);
+    --depth_;
 }
 
-void X87Run::ExchangeWithTop(int k, Statements& out) {
-    Slot& top = Load(0, out);
-    Slot& other = Load(k, out);
+void X87Run::ExchangeWithTop(int k) {
+    Slot& top = Load(0);
+    Slot& other = Load(k);
     std::swap(top.temp, other.temp);
     top.written = true;
     other.written = true;
 }
 
-void X87Run::Flush(Statements& out) {
+void X87Run::Flush() {
     if (!std::exchange(active_, false)) {
         return;
     }
@@ -84,7 +89,7 @@ void X87Run::Flush(Statements& out) {
         text += CText("c->ftop = (ft + %du) & 7; c->fdepth += %du;", Modulo8(-depth_), depth_);
     }
     if (!text.empty()) {
-        out.push_back(std::move(text));
+        output_->push_back(std::move(text));
     }
 }
 

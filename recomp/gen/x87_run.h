@@ -10,19 +10,25 @@ namespace vantral {
 
 using Statements = std::vector<std::string>;
 
-// Each operation opens a run if none is open, and appends to `out`. k is an index as in ST(k).
+// Each operation opens a run if none is open, and k is an index as in ST(k).
 class X87Run {
 public:
-    // The local that holds ST(k), loaded first if none does.
-    std::string Name(int k, Statements& out);
+    // Where statements go from now on: the output of the instruction that is being translated.
+    void AppendTo(Statements& output) { output_ = &output; }
 
-    void Store(int k, const std::string& value, Statements& out);
-    void Push(const std::string& value, Statements& out);
-    void Pop(Statements& out);
-    void ExchangeWithTop(int k, Statements& out);
+    // The local that holds ST(k), loaded first if none does.
+    std::string Name(int k);
+
+    // The same for a local that is about to be changed.
+    std::string NameToWrite(int k);
+
+    void Store(int k, const std::string& value);
+    void Push(const std::string& value);
+    void Pop();
+    void ExchangeWithTop(int k);
 
     // End the run, with and without writing it back.
-    void Flush(Statements& out);
+    void Flush();
     void Abandon() { active_ = false; }
 
     // How many locals the function has to declare.
@@ -34,10 +40,11 @@ private:
         bool written;  // holds a value that the record does not have yet
     };
 
-    void Open(Statements& out);
+    void Open();
     int AllocTemp();
-    Slot& Load(int k, Statements& out);
+    Slot& Load(int k);
 
+    Statements* output_ = nullptr;
     bool active_ = false;
     int depth_ = 0;              // pushes minus pops since the run opened
     std::map<int, Slot> slots_;  // by position, counted from the top when the run opened

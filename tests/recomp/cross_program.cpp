@@ -22,8 +22,8 @@ std::string OutputOf(const std::vector<std::string>& command) {
 CrossProgram::CrossProgram(std::string_view assembly, const std::vector<std::string>& moreArguments) {
     const fs::path source = folder_ / "program.s";
     Spill(source, ".intel_syntax noprefix\n.globl entry\n.text\n" + std::string(assembly) + "\n");
-    std::vector<std::string> command = {"i686-w64-mingw32-gcc", "-nostdlib", "-Wl,-e,entry,--disable-reloc-section",
-                                        "-o", File(), source};
+    std::vector<std::string> command = {
+        "i686-w64-mingw32-gcc", "-nostdlib", "-Wl,-e,entry,--disable-reloc-section", "-o", File(), source};
     command.insert(command.end(), moreArguments.begin(), moreArguments.end());
     command.emplace_back("-lkernel32");
     OutputOf(command);
@@ -59,9 +59,10 @@ void ExpectSelfContainedLibrary(const std::string& text) {
         Spill(folder / header.name, header.text);
     }
     Spill(folder / "rc_game.c", text);
-    EXPECT_EQ(OutputOf({BuildPath("dist/runtime/tcc/tcc"), "-nostdinc", "-nostdlib", "-shared", folder / "rc_game.c",
-                        BuildPath("dist/runtime/tcc/libtcc1.a"), "-o", folder / "game.so"}),
-              "");
+    EXPECT_EQ(
+        OutputOf({BuildPath("dist/runtime/tcc/tcc"), "-nostdinc", "-nostdlib", "-shared",
+                  folder / "rc_game.c", BuildPath("dist/runtime/tcc/libtcc1.a"), "-o", folder / "game.so"}),
+        "");
     const std::string symbols = OutputOf({"nm", "--dynamic", folder / "game.so"});
     EXPECT_TRUE(Contains(symbols, " T rc_module\n") && !Contains(symbols, " U ")) << symbols;
 }

@@ -66,21 +66,25 @@ std::string MemoryText(const X86Instruction& insn, const X86Operand& operand) {
         text += FormatToString("%s:", RegisterName(operand.segment));
     }
     if (operand.IsFixedAddress()) {
-        return text + FormatToString("%s0x%x", operand.segment == Register::kNone ? "ds:" : "", operand.Address());
+        return text +
+               FormatToString("%s0x%x", operand.segment == Register::kNone ? "ds:" : "", operand.Address());
     }
     text += FormatToString("[%s", RegisterName(operand.base));
     if (operand.index != Register::kNone) {
-        text += FormatToString("%s%s*%d", text.ends_with('[') ? "" : "+", RegisterName(operand.index), operand.scale);
+        text += FormatToString("%s%s*%d", text.ends_with('[') ? "" : "+", RegisterName(operand.index),
+                               operand.scale);
     }
     if (operand.displacement != 0) {
-        text += FormatToString("%c0x%x", operand.displacement < 0 ? '-' : '+', std::abs(operand.displacement));
+        text +=
+            FormatToString("%c0x%x", operand.displacement < 0 ? '-' : '+', std::abs(operand.displacement));
     }
     return text + "]";
 }
 
 // As objdump writes it, without prefixes that have no effect.
 std::string IntelText(const X86Instruction& insn) {
-    std::string text = insn.rep == RepPrefix::kNone ? "" : (insn.rep == RepPrefix::kRepe ? "repz " : "repnz ");
+    std::string text =
+        insn.rep == RepPrefix::kNone ? "" : (insn.rep == RepPrefix::kRepe ? "repz " : "repnz ");
     text += insn.mnemonic;
     const char* separator = " ";
     for (const X86Operand& operand : insn.Operands()) {
@@ -88,7 +92,8 @@ std::string IntelText(const X86Instruction& insn) {
         if (operand.IsMemory()) {
             text += MemoryText(insn, operand);
         } else {
-            text += operand.IsRegister() ? RegisterName(operand.reg) : FormatToString("0x%x", operand.Value());
+            text +=
+                operand.IsRegister() ? RegisterName(operand.reg) : FormatToString("0x%x", operand.Value());
         }
     }
     return text;
@@ -98,10 +103,11 @@ std::string IntelText(const X86Instruction& insn) {
 std::string Respelled(std::string_view disassembly) {
     static const std::set<std::string_view> idlePrefixes = {"data16", "es", "cs", "ss", "ds", "fs", "gs"};
     static const std::map<std::string_view, std::string_view> aliases = {
-        {"pusha", "pushal"}, {"popa", "popal"},  {"pushf", "pushfd"}, {"popf", "popfd"}, {"pushfw", "pushf"},
-        {"popfw", "popf"},   {"pushw", "push"},  {"popw", "pop"},     {"retw", "ret"},   {"retfw", "retf"},
-        {"leavew", "leave"}, {"enterw", "enter"}, {"iret", "iretd"},  {"iretw", "iretd"}, {"fwait", "wait"},
-        {"xlat", "xlatb"},   {"rep", "repz"},
+        {"pusha", "pushal"}, {"popa", "popal"},  {"pushf", "pushfd"}, {"popf", "popfd"},
+        {"pushfw", "pushf"}, {"popfw", "popf"},  {"pushw", "push"},   {"popw", "pop"},
+        {"retw", "ret"},     {"retfw", "retf"},  {"leavew", "leave"}, {"enterw", "enter"},
+        {"iret", "iretd"},   {"iretw", "iretd"}, {"fwait", "wait"},   {"xlat", "xlatb"},
+        {"rep", "repz"},
     };
     std::string text;
     for (const std::string_view word : Split(disassembly, " ")) {
@@ -146,7 +152,9 @@ bool Agree(const Bytes& bytes, const X86Instruction& insn, const std::string& th
         ours + ",st(0)",
         std::string(ours).insert(blank + 1, "st(0),"),
         ReplaceAll(ours, "fxch st(0),", "fxch "),
-        name == "mov" ? ReplaceAll(ReplaceAll(ReplaceAll(ours, "DWORD PTR ", ""), "WORD PTR ", ""), "BYTE PTR ", "") : "",
+        name == "mov"
+            ? ReplaceAll(ReplaceAll(ReplaceAll(ours, "DWORD PTR ", ""), "WORD PTR ", ""), "BYTE PTR ", "")
+            : "",
     };
     return std::find(std::begin(spellings), std::end(spellings), theirs) != std::end(spellings);
 }
@@ -161,8 +169,8 @@ TEST(Decoder, AgreesWithObjdumpOnAllThatItAccepts) {
     }
     const ScratchFolder folder;
     Spill(folder / "code", code);
-    const std::string listing = RunProcess({"i686-w64-mingw32-objdump", "-D", "-b", "binary", "-m", "i386", "-M", "intel",
-                                            "--no-show-raw-insn", folder / "code"})
+    const std::string listing = RunProcess({"i686-w64-mingw32-objdump", "-D", "-b", "binary", "-m", "i386",
+                                            "-M", "intel", "--no-show-raw-insn", folder / "code"})
                                     .output;
     std::map<uint32_t, std::string_view> lines;
     for (const std::string_view line : Split(listing, "\n")) {
@@ -190,31 +198,35 @@ TEST(Decoder, KnowsExactlyTheOpcodesOfItsInstructionSet) {
     const auto known = [](const Bytes& opcode) {
         return Decode(opcode + Bytes{0x00} + kTails[0]).has_value();
     };
-    const std::set<int> refused = {0x0F, 0x62, 0x63, 0x67, 0x6C, 0x6D, 0x6E, 0x6F, 0x82, 0xD6, 0xF0, 0xF1, 0xF2, 0xF3};
+    const std::set<int> refused = {0x0F, 0x62, 0x63, 0x67, 0x6C, 0x6D, 0x6E,
+                                   0x6F, 0x82, 0xD6, 0xF0, 0xF1, 0xF2, 0xF3};
     const std::set<int> twoByte = {0x0B, 0x31, 0xA2, 0xA4, 0xA5, 0xAC, 0xAD, 0xAF, 0xB6, 0xB7, 0xBE, 0xBF};
     for (int opcode = 0; opcode < 256; ++opcode) {
         const auto byte = static_cast<uint8_t>(opcode);
         EXPECT_EQ(known({byte}), !refused.contains(opcode)) << opcode;
-        EXPECT_EQ(known({0x0F, byte}), twoByte.contains(opcode) || (opcode >= 0x80 && opcode <= 0x9F)) << opcode;
+        EXPECT_EQ(known({0x0F, byte}), twoByte.contains(opcode) || (opcode >= 0x80 && opcode <= 0x9F))
+            << opcode;
     }
 
     // A bit for each value of the reg field that is accepted, with a memory operand.
-    const std::map<uint8_t, int> groups = {{0x8C, 0x3F}, {0x8E, 0x3D}, {0x8F, 0x01}, {0xC6, 0x01}, {0xC7, 0x01},
-                                           {0xF6, 0xFF}, {0xFE, 0x03}, {0xFF, 0x57}, {0xD9, 0xFD}, {0xDB, 0xAF},
-                                           {0xDD, 0xDF}, {0xDF, 0xFF}};
+    const std::map<uint8_t, int> groups = {{0x8C, 0x3F}, {0x8E, 0x3D}, {0x8F, 0x01}, {0xC6, 0x01},
+                                           {0xC7, 0x01}, {0xF6, 0xFF}, {0xFE, 0x03}, {0xFF, 0x57},
+                                           {0xD9, 0xFD}, {0xDB, 0xAF}, {0xDD, 0xDF}, {0xDF, 0xFF}};
     for (const auto& [opcode, accepted] : groups) {
         for (int reg = 0; reg < 8; ++reg) {
-            EXPECT_EQ(known({opcode, static_cast<uint8_t>(reg << 3)}), (accepted >> reg & 1) != 0) << +opcode << reg;
+            EXPECT_EQ(known({opcode, static_cast<uint8_t>(reg << 3)}), (accepted >> reg & 1) != 0)
+                << +opcode << reg;
         }
     }
 }
 
 TEST(Decoder, RefusesWhatACompilerOfItsTimeDoesNotEmit) {
     const Bytes refused[] = {
-        {0xF0, 0x01, 0x00}, {0x66, 0x67, 0x90}, {0xF3, 0x90}, {0xF2, 0xC3}, {0x8D, 0xC0}, {0xC4, 0xC0},
-        {0xC5, 0xC0},       {0x66, 0xE8},       {0x66, 0xE9}, {0x66, 0xE2}, {0x66, 0x0F, 0x84}, {0x66, 0xD9, 0xE8},
-        {0x66, 0xD8, 0x00}, {0xDA, 0xC1},       {0xDB, 0xF1}, {0xDF, 0xE9}, {0xDF, 0xC0}, {0xDC, 0xD1},
-        {0xDD, 0xC9},       {0xDE, 0xD1},       {0xD9, 0xD9}, {0xD9, 0xEF},
+        {0xF0, 0x01, 0x00}, {0x66, 0x67, 0x90}, {0xF3, 0x90},       {0xF2, 0xC3}, {0x8D, 0xC0},
+        {0xC4, 0xC0},       {0xC5, 0xC0},       {0x66, 0xE8},       {0x66, 0xE9}, {0x66, 0xE2},
+        {0x66, 0x0F, 0x84}, {0x66, 0xD9, 0xE8}, {0x66, 0xD8, 0x00}, {0xDA, 0xC1}, {0xDB, 0xF1},
+        {0xDF, 0xE9},       {0xDF, 0xC0},       {0xDC, 0xD1},       {0xDD, 0xC9}, {0xDE, 0xD1},
+        {0xD9, 0xD9},       {0xD9, 0xEF},
     };
     for (const Bytes& bytes : refused) {
         EXPECT_FALSE(Decode(bytes + kTails[0])) << testing::PrintToString(bytes);

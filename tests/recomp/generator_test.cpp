@@ -16,19 +16,20 @@ using testing::Not;
 std::string TextOf(std::string_view assembly) { return Recompile(CrossProgram(assembly).Image()).text; }
 
 TEST(Generator, WritesAFunctionWithOnlyTheLoadsStoresAndFlagsThatItNeeds) {
-    EXPECT_THAT(TextOf("entry: cmp eax, 5; mov ecx, 1; jl 1f; sub ecx, edx; sete al; 1: ret 8"),
-                HasSubstr("static void RCF_401000(RcCpu* c_) {\n"
-                          "    register RcCpu* c; register uint32_t eax, ecx; uint32_t edx, ebx, esp, ebp, esi, edi; "
-                          "uint32_t cf, pf, af, zf, sf, of; uint32_t t0, t1, t2; uint64_t q0;\n"
-                          "    c = c_;\n"
-                          "    eax = c->eax; edx = c->edx; esp = c->esp; \n"
-                          "    ecx = 0x1u;\n"
-                          "    if (((int32_t)(eax) < (int32_t)(0x5u))) goto L_40100f;\n"
-                          "    t0 = ecx; t1 = edx; t2 = (t0 - t1) & 0xffffffffu; zf = (t2 == 0); ecx = t2;\n"
-                          "    eax = (eax & 0xffffff00u) | (((zf ? 1u : 0u)) & 0xffu);\n"
-                          "    L_40100f:;\n"
-                          "    esp += 12u; c->eax = eax; c->ecx = ecx; c->esp = esp; return;\n"
-                          "}\n"));
+    EXPECT_THAT(
+        TextOf("entry: cmp eax, 5; mov ecx, 1; jl 1f; sub ecx, edx; sete al; 1: ret 8"),
+        HasSubstr("static void RCF_401000(RcCpu* c_) {\n"
+                  "    register RcCpu* c; register uint32_t eax, ecx; uint32_t edx, ebx, esp, ebp, esi, edi; "
+                  "uint32_t cf, pf, af, zf, sf, of; uint32_t t0, t1, t2; uint64_t q0;\n"
+                  "    c = c_;\n"
+                  "    eax = c->eax; edx = c->edx; esp = c->esp; \n"
+                  "    ecx = 0x1u;\n"
+                  "    if (((int32_t)(eax) < (int32_t)(0x5u))) goto L_40100f;\n"
+                  "    t0 = ecx; t1 = edx; t2 = (t0 - t1) & 0xffffffffu; zf = (t2 == 0); ecx = t2;\n"
+                  "    eax = (eax & 0xffffff00u) | (((zf ? 1u : 0u)) & 0xffu);\n"
+                  "    L_40100f:;\n"
+                  "    esp += 12u; c->eax = eax; c->ecx = ecx; c->esp = esp; return;\n"
+                  "}\n"));
 }
 
 TEST(Generator, TurnsWhatItCannotTranslateIntoStops) {
@@ -92,8 +93,10 @@ brief:  ret 4
 next:   mov eax, offset inner
         ret
     )");
-    EXPECT_THAT(text, HasSubstr("rc_fns[] = {\n    {0x401000u, RCF_401000},\n    {0x40100du, RCF_40100d},\n};"));
-    EXPECT_THAT(text, HasSubstr("rc_inner[] = {\n    {0x40100au, RCF_40100a},\n    {0x401005u, RCF_401005},\n};"));
+    EXPECT_THAT(text,
+                HasSubstr("rc_fns[] = {\n    {0x401000u, RCF_401000},\n    {0x40100du, RCF_40100d},\n};"));
+    EXPECT_THAT(text,
+                HasSubstr("rc_inner[] = {\n    {0x40100au, RCF_40100a},\n    {0x401005u, RCF_401005},\n};"));
     EXPECT_THAT(text, HasSubstr("rc_inner_parent[] = {\n    0,\n    0x401000u,\n};"));
     EXPECT_THAT(text, HasSubstr("rc_all[] = {\n    0x401000u, 0x40100au, 0x40100du,\n};"));
     EXPECT_THAT(text, HasSubstr(" 2u, rc_fns, 3u, rc_all, 2u, rc_inner,"));
@@ -128,7 +131,8 @@ TEST(Generator, MakesValidCOfAnyBytes) {
         calls += FormatToString("call f%d\n", function);
         noise += FormatToString("f%d:\n", function);
         for (unsigned length = random() % 48; length > 0; --length) {
-            noise += FormatToString(".byte %u\n", static_cast<unsigned>(random() % (length % 4 == 0 ? 8 : 256)));
+            noise +=
+                FormatToString(".byte %u\n", static_cast<unsigned>(random() % (length % 4 == 0 ? 8 : 256)));
         }
         noise += random() % 8 == 0 ? FormatToString(".data; .long f%d + 3; .text\n", function) : "ret\n";
     }
@@ -136,10 +140,11 @@ TEST(Generator, MakesValidCOfAnyBytes) {
     const AnalysisResult analysis = AnalyzeGame(program.Image());
     std::ostringstream out;
     std::vector<uint32_t> progress;
-    const auto report = GenerateModule(program.Image(), analysis, {}, out, [&](uint32_t done, uint32_t total) {
-        progress.push_back(done);
-        EXPECT_EQ(total, analysis.functions.size() + analysis.continuations.size());
-    });
+    const auto report =
+        GenerateModule(program.Image(), analysis, {}, out, [&](uint32_t done, uint32_t total) {
+            progress.push_back(done);
+            EXPECT_EQ(total, analysis.functions.size() + analysis.continuations.size());
+        });
     EXPECT_GT(report.value().continuationEntries, 20U);
     EXPECT_THAT(progress, testing::ElementsAre(1024));
     ExpectSelfContainedLibrary(out.str());
@@ -173,13 +178,24 @@ hooked:  .fill 19, 1, 0x40
     const PeImage& image = program.Image();
     const auto original = image.BytesFrom(image.codeBegin).first(program["hooked"] + 20 - image.codeBegin);
     std::vector<uint8_t> section(original.begin(), original.end());
-    const LeaveOutStats stats = LeaveOriginalCodeOut(Recompile(image, config).report, config, image.codeBegin, section);
+    const LeaveOutStats stats =
+        LeaveOriginalCodeOut(Recompile(image, config).report, config, image.codeBegin, section);
 
     std::string fate;
     for (size_t index = 0; index < section.size(); ++index) {
         fate += section[index] == original[index] ? 'k' : (section[index] == 0xF4 ? '.' : '?');
     }
-    EXPECT_EQ(fate, "..............." "kkkkkkkkkkk" "." "kkkkk" "....." "kkkkk" "." "kk" "k" "kkkkkkkkkkkkkkkk....");
+    EXPECT_EQ(fate,
+              "..............."
+              "kkkkkkkkkkk"
+              "."
+              "kkkkk"
+              "....."
+              "kkkkk"
+              "."
+              "kk"
+              "k"
+              "kkkkkkkkkkkkkkkk....");
     EXPECT_EQ(stats.keptData, 16U);
     EXPECT_EQ(stats.keptHooks, 16U);
     EXPECT_EQ(stats.keptPatchSites, 5U);

@@ -74,7 +74,8 @@ TEST_F(PeImageTest, SaysWhyItRefusesAFile) {
     EXPECT_EQ(Refusal(With(0x3C, 0xFFFFFFF0)), "not a Windows program");
     EXPECT_EQ(Refusal(file.substr(0, Header() + 23)), "not a Windows program");
     EXPECT_EQ(Refusal(file.substr(0, FirstSection() + 39)), "damaged section table");
-    EXPECT_EQ(Refusal(With(FirstSection() + 8, 0xFFFFF800)), "damaged section table");  // Its end wraps to 0x800.
+    EXPECT_EQ(Refusal(With(FirstSection() + 8, 0xFFFFF800)),
+              "damaged section table");  // Its end wraps to 0x800.
     EXPECT_EQ(Refusal(With(FirstSection() + 12, 0x70000000)), "damaged section table");
     EXPECT_EQ(Refusal(With(Header() + 52, 0xFFFFF000)), "damaged section table");
     EXPECT_EQ(Refusal(With(FirstSection() + 4, 't' | 'x' << 8)), "no code section");

@@ -5,7 +5,7 @@
 enum {
     kEdgeCount = 14,
     kEdgeTrials = kEdgeCount * kEdgeCount,
-    kTrials = kEdgeTrials + 60,
+    kTrials = kEdgeTrials + 150,
     kWords = sizeof(Machine) / 4,
     kArithmeticFlagsAndId = 0x2008D5,
     kExceptionsMasked = 0x7F,
@@ -61,7 +61,8 @@ static uint32_t Random(void) {
 }
 
 static Extended RandomExtended(uint32_t lowestExponent, uint32_t exponents) {
-    return (Extended){Random(), Random() | 0x80000000, (Random() & 0x8000) | (lowestExponent + Random() % exponents)};
+    return (Extended){Random(), Random() | 0x80000000,
+                      (Random() & 0x8000) | (lowestExponent + Random() % exponents)};
 }
 
 static void MakeRandomInput(Snapshot* input) {
@@ -106,8 +107,8 @@ static bool Agrees(const Case* test, int trial) {
     Run(test, test->recompiled, &inputs[trial]);
     for (int word = 0; word < kWords; ++word) {
         if (machine.words[word] != direct.words[word]) {
-            Report("differs: %s | trial %d, offset %d: %08x recompiled, %08x direct", test->text, trial, 4 * word,
-                   machine.words[word], direct.words[word]);
+            Report("differs: %s | trial %d, offset %d: %08x recompiled, %08x direct", test->text, trial,
+                   4 * word, machine.words[word], direct.words[word]);
             return false;
         }
     }

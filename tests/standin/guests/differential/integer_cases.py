@@ -165,7 +165,7 @@ def control_flow():
         yield Case(f"and ecx, 7; inc ecx; @again: adc edx, ebx; cmp dl, al; {name} @again")
 
     arms = "; ".join(f"@case{n}: add {REGISTERS[n + 2]}, {n + 1}; jmp @end" for n in range(4)) + "; @end:"
-    table = ".balign 4; @table: .long @case0, @case1, @case2; @last: .long @case3; @bytes: .byte 3, 0, 0, 2, 1, 3"
+    table = ".long 0; @table: .long @case0, @case1, @case2; @last: .long @case3; @bytes: .byte 3, 0, 0, 2, 1, 3"
     for dispatch in (
         "cmp eax, 3; ja @end; jmp [eax*4+@table]",
         "and eax, 3; jmp [eax*4+@table]",

@@ -13,6 +13,14 @@ REALS = ["dword ptr [SINGLE]", "qword ptr [DOUBLE]"]
 INTEGERS = ["word ptr [MEM+4]", "dword ptr [MEM+4]"]
 COMPARISON = C0 | C2 | C3
 
+# The emulator, unlike a processor, rounds the integer operand of an operation to the current precision.
+# These never need rounding.
+INTEGER_SOURCES = [
+    ("nop", INTEGERS[0]),
+    ("sar dword ptr [MEM+4], 8; cmp eax, eax", INTEGERS[1]),
+    ("fnstcw [MEM]; or byte ptr [MEM+1], 3; cmp eax, eax; fldcw [MEM]", INTEGERS[1]),
+]
+
 
 def both_forms(code, depth=3, conditions=0):
     """With the stack already in C locals, and with it in the processor record: wait ends a run."""
@@ -24,8 +32,8 @@ def arithmetic():
     for name in OPERATIONS:
         for operand in REALS + ["st, st(0)", "st, st(1)", "st(1), st", "st(2), st"]:
             yield from both_forms(f"f{name} {operand}")
-        for operand in INTEGERS:
-            yield from both_forms(f"fi{name} {operand}")
+        for preparation, operand in INTEGER_SOURCES:
+            yield from both_forms(f"{preparation}; fi{name} {operand}")
         for register in (1, 2):
             yield from both_forms(f"f{name}p st({register}), st", 2)
 
@@ -67,9 +75,9 @@ def comparisons():
     for operand in REALS + ["st(1)", "st(2)"]:
         yield from both_forms(f"fcom {operand}", 3, COMPARISON)
         yield from both_forms(f"fcomp {operand}", 2, COMPARISON)
-    for operand in INTEGERS:
-        yield from both_forms(f"ficom {operand}", 3, COMPARISON)
-        yield from both_forms(f"ficomp {operand}", 2, COMPARISON)
+    for preparation, operand in INTEGER_SOURCES:
+        yield from both_forms(f"{preparation}; ficom {operand}", 3, COMPARISON)
+        yield from both_forms(f"{preparation}; ficomp {operand}", 2, COMPARISON)
     yield from both_forms("fcompp", 1, COMPARISON)
     yield from both_forms("ftst", 3, COMPARISON)
     yield from both_forms("fxam", 3, COMPARISON | C1)

@@ -2,8 +2,8 @@
 // nothing outside this file.
 #include "tests/standin/guests/workloads/workload.h"
 
-#define MIX(hash, value) ((hash) * 0x01000193 ^ (uint32_t)(value))
-#define NEXT(seed) ((seed) = (seed) * 1664525 + 1013904223)
+#define MIX(hash, value) ((hash)*0x01000193 ^ (uint32_t)(value))
+#define NEXT(seed) ((seed) = (seed)*1664525 + 1013904223)
 
 enum { kValues = 512, kBodies = 8, kBlockWords = 4096 };
 
@@ -155,7 +155,13 @@ static CODE uint32_t Fills(uint32_t rounds) {
 }
 
 const Workload WORKLOADS[] = {
-    {"integers", Integers},      {"physics", Physics},              {"calls", Calls},   {"interpreter", Interpreter},
-    {"plain-calls", PlainCalls}, {"indirect-calls", IndirectCalls}, {"copies", Copies}, {"fills", Fills},
+    {"integers", Integers},
+    {"physics", Physics},
+    {"calls", Calls},
+    {"interpreter", Interpreter},
+    {"plain-calls", PlainCalls},
+    {"indirect-calls", IndirectCalls},
+    {"copies", Copies},
+    {"fills", Fills},
     {0},
 };
