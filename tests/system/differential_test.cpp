@@ -17,5 +17,14 @@ TEST(DifferentialExecution, WholeProgramsGiveTheSameChecksums) {
     EXPECT_EQ(CountOccurrences(game.Report(), " agrees"), 8);
 }
 
+TEST(DifferentialExecution, ADivisionThatTheProcessorRefusesEndsTheGame) {
+    const Installation game("division");
+    for (const char* division : {"by-zero", "too-large", "signed-by-zero", "signed-too-large",
+                                 "signed-too-small", "smallest-by-minus-one"}) {
+        EXPECT_EQ(game.Run({.arguments = {division}}), 1) << division;
+        EXPECT_THAT(game.Log(), HasSubstr("FATAL: Recompiled code: divide error at ")) << division;
+    }
+}
+
 }  // namespace
 }  // namespace vantral
