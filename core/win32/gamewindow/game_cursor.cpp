@@ -57,13 +57,6 @@ struct RawMouse {
     bool held = false;
 };
 
-// Keeps a line that could come every frame from flooding the log.
-struct LogAllowance {
-    int linesLeft;
-
-    bool Take() { return linesLeft > 0 && linesLeft-- > 0; }
-};
-
 GameCursor cursor;
 RawMouse rawMouse;
 
@@ -84,14 +77,14 @@ bool PlacePointer(Point client) {
 }
 
 void SetMouseLookCapture(bool want) {
-    static LogAllowance allowance{40};
+    static LogLimit logLimit(40);
     const bool hold = want && settings.rawMouse != 0 && rawMouse.available;
     if (std::exchange(rawMouse.holdWanted, hold) == hold) {
         return;
     }
     const bool done = PlatformSetRelativeMouse(CooperativeWindow(), hold);
     rawMouse.held = hold && done;
-    if (done && allowance.Take()) {
+    if (done && logLimit.Take()) {
         LogPrintf("mouse: pointer %s", hold ? "held (mouse-look)" : "released");
     }
 }
@@ -168,16 +161,16 @@ void UpdateMouseLook(Point pointer) {
 }
 
 void LogRead(Point answer, Point pointer) {
-    static LogAllowance allowance{300};
+    static LogLimit logLimit(300);
     static std::optional<Point> lastAnswer;
-    if (settings.logLevel > 1 && std::exchange(lastAnswer, answer) != answer && allowance.Take()) {
+    if (settings.logLevel > 1 && std::exchange(lastAnswer, answer) != answer && logLimit.Take()) {
         LogPrintf("mouse: game GetCursorPos %d,%d (real %d,%d)", answer.x, answer.y, pointer.x, pointer.y);
     }
 }
 
 void LogCentring(Point position, const void* caller) {
-    static LogAllowance allowance{200};
-    if (settings.logLevel > 1 && allowance.Take()) {
+    static LogLimit logLimit(200);
+    if (settings.logLevel > 1 && logLimit.Take()) {
         LogPrintf("mouse: game SetCursorPos %d,%d (from %p)", position.x, position.y, caller);
     }
     if (!cursor.lastCentring) {

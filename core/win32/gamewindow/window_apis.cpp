@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/game/api_table.h"
+#include "core/game/runtime/transitions.h"
 #include "core/platform/module.h"
 #include "core/win32/gamewindow/game_cursor.h"
 #include "core/win32/gamewindow/game_window.h"
@@ -34,7 +35,9 @@ BOOL GAME_API GetCursorPos(Point* point) {
     return point != nullptr && Deliver<Point>(GameGetCursorPos(), point);
 }
 
-BOOL GAME_API SetCursorPos(int x, int y) { return GameSetCursorPos({x, y}, __builtin_return_address(0)); }
+BOOL GAME_API SetCursorPos(int x, int y) {
+    return GameSetCursorPos({x, y}, PointerAt(RealReturnAddress(AddressOf(__builtin_return_address(0)))));
+}
 
 // The game calls this in every loop that it has, so it is where Vantral's own work for each frame is done.
 BOOL GAME_API PeekMessageA(Msg* msg, HWND hwnd, uint32_t first, uint32_t last, uint32_t flags) {

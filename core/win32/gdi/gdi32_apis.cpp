@@ -69,9 +69,7 @@ HGDIOBJ GAME_API CreateDIBSection(HDC /*dc*/, const BitmapInfoHeader* header, ui
     } else {
         LogPrintf("text: a DIB section Vantral does not draw (section %p, usage %u)", section, usage);
     }
-    if (bits != nullptr) {
-        *bits = created.bits.data();
-    }
+    StoreIfAsked(bits, created.bits.data());
     return created.bitmap;
 }
 

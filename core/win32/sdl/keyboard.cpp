@@ -178,11 +178,14 @@ char Latin1Capital(uint8_t character) {
     return ToUpper(static_cast<char>(accented ? character - ('a' - 'A') : character));
 }
 
-// What the player's layout prints on the key.
-std::string LegendOf(const Key& key) {
+// What the player's layout prints on the key, when that is a visible Latin-1 character.
+std::optional<std::string> LegendOf(const Key& key) {
     const std::optional<uint8_t> character =
         key.FollowsLayout() ? LayoutCharacter(key, SDL_KMOD_NONE) : std::nullopt;
-    return character && *character != ' ' ? std::string(1, Latin1Capital(*character)) : std::string(key.name);
+    if (!character || *character == ' ') {
+        return std::nullopt;
+    }
+    return std::string(1, Latin1Capital(*character));
 }
 
 int VirtualKeyOf(const Key& key, SDL_Keymod modifiers) {
@@ -190,7 +193,8 @@ int VirtualKeyOf(const Key& key, SDL_Keymod modifiers) {
         return key.withoutNumLock;
     }
     // A character that a US keyboard lacks leaves the key with the meaning of its position.
-    const Key* sameLegend = FindKey<std::string_view>(&Key::name, LegendOf(key));
+    const std::optional<std::string> legend = LegendOf(key);
+    const Key* sameLegend = legend ? FindKey<std::string_view>(&Key::name, *legend) : nullptr;
     return sameLegend != nullptr ? sameLegend->virtualKey : key.virtualKey;
 }
 
@@ -234,7 +238,10 @@ std::optional<std::string> PlatformGetKeyNameText(ScanCode scan) {
         }
     }
     const Key* key = FindKey(&Key::scan, scan);
-    return key != nullptr ? std::optional(LegendOf(*key)) : std::nullopt;
+    if (key == nullptr) {
+        return std::nullopt;
+    }
+    return LegendOf(*key).value_or(std::string(key->name));
 }
 
 std::optional<uint8_t> CharacterOfKey(ScanCode scan, SDL_Keymod modifiers) {

@@ -1,6 +1,7 @@
 #include "core/win32/sdl/user32_apis.h"
 
 #include "core/game/api_table.h"
+#include "core/game/runtime/transitions.h"
 #include "core/platform/log.h"
 #include "core/platform/module.h"
 #include "core/win32/sdl/display.h"
@@ -69,7 +70,8 @@ HWND GAME_API LibCreateWindowExA(uint32_t exStyle, const char* className, const 
 }
 
 BOOL GAME_API DestroyWindow(HWND hwnd) {
-    LogPrintf("game: DestroyWindow (from %p)", __builtin_return_address(0));
+    LogPrintf("game: DestroyWindow (from %p)",
+              PointerAt(RealReturnAddress(AddressOf(__builtin_return_address(0)))));
     return PlatformDestroyWindow(hwnd);
 }
 
@@ -91,10 +93,7 @@ uint32_t GAME_API SetClassLongA(HWND hwnd, int index, uint32_t value) {
 }
 
 HDC GAME_API BeginPaint(HWND hwnd, PaintStruct* paint) {
-    const Rect area = PlatformBeginPaint(hwnd);
-    if (paint != nullptr) {
-        *paint = {.area = area};
-    }
+    StoreIfAsked(paint, PaintStruct{.area = PlatformBeginPaint(hwnd)});
     return nullptr;
 }
 
@@ -123,9 +122,7 @@ int GAME_API MessageBoxA(HWND owner, const char* text, const char* caption, uint
 }
 
 BOOL GAME_API SetRect(Rect* rect, int left, int top, int right, int bottom) {
-    if (rect != nullptr) {
-        *rect = {left, top, right, bottom};
-    }
+    StoreIfAsked(rect, Rect{left, top, right, bottom});
     return rect != nullptr;
 }
 
