@@ -20,28 +20,20 @@ bool SuitsLanguage(std::string_view gameName, const Language* language) {
     return own == nullptr || own == language;
 }
 
-// Eagle Watch's stock plans are not known by name, so every plan that could be one is copied, and
-// only Rainbow Six's custom plans stay behind. But a plan that the installation already has may be
-// the player's own work, which only a migration replaces.
-bool WantsUnnamedPlan(const EagleWatchSource& source, const Listing& data, const ListedEntry& plan,
-                      const std::string& mpack) {
-    const bool isRainbowSixPlan =
-        source.inGameFolder && IsCustomPlan(plan.gameName, data.HostPath(plan), false);
-    return !isRainbowSixPlan && !PathIsFile(mpack + plan.path);
+// Eagle Watch's stock plans are not known by name, so every plan that could be one is taken.
+bool IsEagleWatchFile(const EagleWatchSource& source, const Listing& data, const ListedEntry& file) {
+    const std::string& name = file.gameName;
+    if (!EagleWatchFiles().Covers(name) || !SuitsLanguage(name, source.language)) {
+        return false;
+    }
+    return !source.inGameFolder || EagleWatchFiles().Names(name) ||
+           !IsCustomPlan(name, data.HostPath(file), false);
 }
 
-std::vector<ListedEntry> SelectFiles(const EagleWatchSource& source, const Listing& data,
-                                     const std::string& mpack) {
-    std::vector<ListedEntry> files;
-    for (const ListedEntry& file : data.files) {
-        const std::string& name = file.gameName;
-        const bool isUnnamedPlan = name.starts_with(kPlanFolder) && !EagleWatchFiles().Names(name);
-        if (EagleWatchFiles().Covers(name) && SuitsLanguage(name, source.language) &&
-            (!isUnnamedPlan || WantsUnnamedPlan(source, data, file, mpack))) {
-            files.push_back(file);
-        }
-    }
-    return files;
+// Such a plan may as well be the player's own work, which only a migration replaces.
+bool IsInstalledPlan(const ListedEntry& file, const std::string& mpack) {
+    return file.gameName.starts_with(kPlanFolder) && !EagleWatchFiles().Names(file.gameName) &&
+           PathIsFile(mpack + file.path);
 }
 
 bool AnyNamedFileMissing(const Listing& data, const Language* language) {
@@ -79,17 +71,22 @@ bool CopyEagleWatch(const EagleWatchSource& source, const std::string& destinati
     const Listing data = ListFilesRelative(source.dataFolder);
     const std::string mpack = destination + "mpack/";
 
+    std::vector<ListedEntry> files = data.files;
+    std::erase_if(files, [&](const ListedEntry& file) { return !IsEagleWatchFile(source, data, file); });
+    const size_t found = files.size();
+    std::erase_if(files, [&](const ListedEntry& file) { return IsInstalledPlan(file, mpack); });
+
     FileCopier copier(data, mpack, "", hooks);
     copier.ReportUnreadable();
-    const size_t copied = copier.CopyWithProgress(SelectFiles(source, data, mpack));
+    copier.CopyWithProgress(files);
     if (copier.AnyFailed()) {
         return hooks.Fail("Some of Eagle Watch's files could not be copied.");
     }
-    if (const size_t total = kLanguageNeutralFiles + source.language->eagleWatchFiles; copied < total / 2) {
+    if (const size_t total = kLanguageNeutralFiles + source.language->eagleWatchFiles; found < total / 2) {
         return hooks.Fail(FormatToString(
-            "Only %zu of Eagle Watch's %zu files were found: is this the Eagle Watch CD?", copied, total));
+            "Only %zu of Eagle Watch's %zu files were found: is this the Eagle Watch CD?", found, total));
     }
-    hooks.Info(FormatToString("  %zu Eagle Watch files copied to mpack%s.", copied,
+    hooks.Info(FormatToString("  %zu Eagle Watch files copied to mpack%s.", found,
                               AnyNamedFileMissing(data, source.language)
                                   ? " (some of the CD's optional files are not in this copy)"
                                   : ""));

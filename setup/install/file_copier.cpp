@@ -24,16 +24,14 @@ size_t FileCopier::Copy(std::span<const ListedEntry> files) {
     return copied;
 }
 
-size_t FileCopier::CopyWithProgress(std::span<const ListedEntry> files) {
+void FileCopier::CopyWithProgress(std::span<const ListedEntry> files) {
     constexpr size_t kFilesPerReport = 25;
-    size_t copied = 0;
     for (size_t done = 0; done < files.size();) {
         const auto batch = files.subspan(done, std::min(kFilesPerReport, files.size() - done));
-        copied += Copy(batch);
+        Copy(batch);
         done += batch.size();
         hooks_.ReportProgress(done, files.size());
     }
-    return copied;
 }
 
 void FileCopier::ReportUnreadable() {

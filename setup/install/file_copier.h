@@ -16,9 +16,9 @@ public:
     FileCopier(const Listing& source, std::string_view destination, std::string shownFolder,
                SetupHooks& hooks);
 
-    // Both go on after a failure, and return how many files were copied.
+    // Goes on after a failure, and returns how many files were copied.
     size_t Copy(std::span<const ListedEntry> files);
-    size_t CopyWithProgress(std::span<const ListedEntry> files);
+    void CopyWithProgress(std::span<const ListedEntry> files);
 
     // What the listing could not look into has not been copied either.
     void ReportUnreadable();
