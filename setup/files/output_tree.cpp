@@ -10,7 +10,9 @@
 
 namespace vantral {
 
-OutputTree::OutputTree(std::string_view root) : root_(FolderWithSlash(ResolveGamePath(root))) {}
+OutputTree::OutputTree(std::string_view root) : root_(FolderWithSlash(ResolveGamePath(root))) {
+    MakeFolders(root_);
+}
 
 std::string OutputTree::PlaceFile(std::string_view path) {
     std::string hostPath = root_;

@@ -11,6 +11,7 @@ namespace vantral {
 
 class OutputTree {
 public:
+    // Makes the root folder.
     explicit OutputTree(std::string_view root);
 
     // The host path at which to write a file, after making the folders on the way. `path` is relative

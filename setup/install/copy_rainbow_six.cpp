@@ -142,7 +142,6 @@ void CopyMusic(const std::string& source, const std::string& destination, SetupH
     const Listing music = ListFilesRelative(source + "MUSIC");
     const std::string folder = destination + "music/";
     RenameMusicFolder(destination, hooks);
-    MakeFolders(folder);
 
     FileCopier copier(music, folder, "music\\", hooks);
     copier.ReportUnreadable();

@@ -1,0 +1,148 @@
+// The setup program as a player meets it: its window, and its command line.
+#include <sstream>
+
+#include "common/text.h"
+#include "tests/system/harness/installation.h"
+
+namespace vantral {
+namespace {
+
+struct Place {
+    int x, y;
+};
+
+// In the window's units, before scaling.
+constexpr Place kDestinationField = {770, 94};
+constexpr Place kMigrateSaves = {414, 225};
+constexpr Place kLanguage = {820, 330};
+constexpr Place kGermanItem = {870, 402};
+constexpr Place kBuildButton = {712, 564};
+constexpr Place kCloseButton = {812, 564};
+constexpr Place kBarStart = {30, 572};
+constexpr Place kBarEnd = {670, 572};
+
+constexpr Rgb kAccent = {0, 120, 215};
+constexpr Rgb kWhite = {255, 255, 255};
+constexpr Rgb kHoveredButton = {229, 241, 251};
+constexpr Rgb kEmptyBar = {230, 230, 230};
+constexpr Rgb kFailedBar = {204, 0, 0};
+constexpr Rgb kCompleteHeading = {0, 130, 0};
+
+// The parameter is the display's scale.
+class SetupWindow : public testing::TestWithParam<int> {
+protected:
+    // A copy of the setup whose compiler waits for the test, so that an install can be caught half-way.
+    fs::path SetupWithGatedCompiler() {
+        fs::copy(BuildPath("dist"), scratch / "dist", fs::copy_options::recursive);
+        Spill(scratch / "dist/runtime/tcc/tcc",
+              FormatToString("#!/bin/sh\ntouch '%s'\nuntil [ -e '%s' ]; do sleep 0.1; done\nexec '%s' \"$@\"\n",
+                             compiling.c_str(), gate.c_str(), BuildPath("dist/runtime/tcc/tcc").c_str()));
+        return scratch / "dist/vantral_setup";
+    }
+
+    void FindWindow() {
+        std::string id;
+        ASSERT_TRUE(WaitUntil([&] {
+            id = display.Xdotool({"search", "--onlyvisible", "--name", "^Vantral Setup 1.0$"});
+            return !id.empty() && display.Xdotool({"getactivewindow"}) == id;
+        }));
+        id.pop_back();
+        EXPECT_THAT(display.Xdotool({"getwindowgeometry", id}),
+                    HasSubstr(FormatToString("%dx%d", 911 * scale, 600 * scale)));
+        std::istringstream pointer(display.Xdotool({"mousemove", "--window", id, "0", "0", "getmouselocation"}));
+        pointer.ignore(2) >> origin.x;
+        pointer.ignore(3) >> origin.y;
+        ASSERT_TRUE(Shows(kBarStart, kEmptyBar));
+    }
+
+    void Click(Place place) { display.Click(origin.x + place.x * scale, origin.y + place.y * scale); }
+    void Type(const std::string& text) { display.Xdotool({"type", text}); }
+
+    bool Shows(Place place, Rgb colour) {
+        return WaitUntil([&] {
+            return display.Screenshot().At(origin.x + place.x * scale, origin.y + place.y * scale) == colour;
+        });
+    }
+
+    void KeepScreenshot(const char* name) {
+        fs::create_directories(BuildPath("screenshots"));
+        display.Screenshot().SavePng(BuildPath("screenshots") / FormatToString("setup-%s-%dx.png", name, scale));
+    }
+
+    int scale = GetParam();
+    ScratchFolder scratch;
+    fs::path compiling = scratch / "compiling";
+    fs::path gate = scratch / "gate";
+    VirtualDisplay display{960 * scale, 660 * scale};
+    Place origin{};
+};
+
+TEST_P(SetupWindow, ANewPlayerInstallsBothGamesAndPlays) {
+    MakeSourceFolders(scratch.Path(), "hello", Variant::kEagleWatchGerman);
+    Spill(scratch / "RainbowSix/data/save/alpha.cmp", "campaign");
+    Spill(scratch / "EagleWatch/data/text/interface/german/menu.txt", "");
+    const fs::path installed = scratch / ".local/share/Vantral";
+    ChildProcess setup({SetupWithGatedCompiler()}, {{"DISPLAY", display.Name()},
+                                                    {"HOME", scratch.Path()},
+                                                    {"XDG_DATA_HOME", std::nullopt},
+                                                    {"SDL_VIDEO_X11_SCALING_FACTOR", std::to_string(scale)}});
+    ASSERT_NO_FATAL_FAILURE(FindWindow());
+    KeepScreenshot("start");
+
+    display.PressKey("Return");
+    ASSERT_TRUE(Shows(kBarEnd, kFailedBar));
+    KeepScreenshot("failed");
+
+    Click(kDestinationField);
+    display.PressKey("Tab");
+    Type("~/rainbowsix!");
+    display.PressKey("BackSpace");
+    display.PressKey("Tab");
+    Type("~/EagleWatch");
+    Click(kMigrateSaves);
+    Click(kLanguage);
+    ASSERT_TRUE(Shows(kGermanItem, kWhite));
+    KeepScreenshot("languages");
+    Click(kGermanItem);
+    Click(kBuildButton);
+
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(compiling); }));
+    display.PressKey("alt+F4");
+    Click(kCloseButton);
+    ASSERT_TRUE(Shows(kBarStart, kAccent));
+    ASSERT_TRUE(Shows(kBarEnd, kEmptyBar));
+    KeepScreenshot("running");
+    Spill(gate, "");
+
+    ASSERT_TRUE(Shows(kCloseButton, kHoveredButton));
+    EXPECT_GT(display.Screenshot().Count(kCompleteHeading), 100);
+    KeepScreenshot("complete");
+    Click(kCloseButton);
+    EXPECT_EQ(setup.Wait(), 0);
+
+    EXPECT_EQ(Slurp(installed / "data/save/alpha.cmp"), "campaign");
+    EXPECT_TRUE(fs::exists(installed / "mpack/text/interface/german"));
+    const FinishedProcess game = RunProcess(
+        {SourcePath("scripts/run32"), installed / "Vantral", "-missionpack", "exit7"}, {{"DISPLAY", std::nullopt}});
+    EXPECT_EQ(game.exitCode, 7) << game.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtScale, SetupWindow, testing::Values(1, 2), testing::PrintToStringParamName());
+
+TEST(SetupProgram, ReportsFailureInItsOutputAndItsExitCode) {
+    const ScratchFolder scratch;
+    const std::string setup = BuildPath("dist/vantral_setup");
+    const FinishedProcess install = RunProcess({setup, "--source", scratch / "a", "--dest", scratch / "b"});
+    EXPECT_EQ(install.exitCode, 1);
+    EXPECT_THAT(install.output, HasSubstr("RainbowSix.exe was not found in "));
+    EXPECT_TRUE(fs::is_empty(scratch.Path()));
+
+    const FinishedProcess window = RunProcess({setup}, {{"DISPLAY", std::nullopt},
+                                                        {"WAYLAND_DISPLAY", std::nullopt},
+                                                        {"XDG_RUNTIME_DIR", scratch.Path()}});
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_THAT(window.output, HasSubstr("Vantral Setup: "));
+}
+
+}  // namespace
+}  // namespace vantral
