@@ -19,6 +19,11 @@
 #include "core/platform/path.h"
 #include "core/platform/process.h"
 #include "core/platform/settings.h"
+#include "core/sound/dsound/direct_sound.h"
+#include "core/sound/film/amstream.h"
+#include "core/sound/film/film_area.h"
+#include "core/sound/film/smackw32.h"
+#include "core/sound/music/mci.h"
 #include "core/win32/apis.h"
 #include "core/win32/dll/library_loader.h"
 #include "core/win32/dll/voice_codec.h"
@@ -75,7 +80,11 @@ void GAME_API OutputDebugStringA(const char* text) {
 void RegisterWindowsFunctions() {
     RegisterAdvapi32Apis();
     RegisterUser32WindowApis();
+    RegisterMciApis();
+    RegisterSmackApis();
+    RegisterDirectSoundApis();
     RegisterVoiceCodecStubs();
+    RegisterAmstreamApis();
     RegisterApi("KERNEL32.dll", "OutputDebugStringA", OutputDebugStringA);
     RegisterTimeAndFileApis();
     RegisterThreadLocaleAndWaveApis();
@@ -132,6 +141,7 @@ int GameWinMain(const char* arguments) {
     if (testVoiceCodec) {
         VoiceSelfTest();
     }
+    FilmScanStart();
     InstallGameHooks();
     BindRecompiledGame();
     RunGame();

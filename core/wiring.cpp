@@ -2,9 +2,16 @@
 
 #include "core/game/listeners.h"
 #include "core/game/runtime/context.h"
+#include "core/graphics/listeners.h"
+#include "core/sound/film/film_screen.h"
+#include "core/sound/music/cd_player.h"
+#include "core/sound/sound_log.h"
+#include "core/sound/sound_origin.h"
 #include "core/win32/dll/library_loader.h"
+#include "core/win32/gamewindow/listeners.h"
 #include "core/win32/kernel/routed_imports.h"
 #include "core/win32/sdl/message_box.h"
+#include "core/win32/winmm/listeners.h"
 
 namespace vantral {
 namespace {
@@ -31,6 +38,25 @@ struct LibraryImports : ImportListener {
     }
 };
 
+struct WaveFiles : WaveFileListener {
+    void SoundLogLine(std::string_view line) override {
+        SoundLogPrintf("%.*s", static_cast<int>(line.size()), line.data());
+    }
+
+    void WaveDataRead(std::string_view path, ByteSpan data) override {
+        SoundRumbleRemember(data, SoundRumbleClassOfFile(path));
+        SoundNameRemember(data, path);
+    }
+};
+
+struct SoundMarkers : SoundMarkerListener {
+    void SoundLogMarker() override { vantral::SoundLogMarker(); }
+};
+
+struct Music : MusicListener {
+    void MissionStarted() override { MusicOnMissionStart(); }
+};
+
 template <typename Implementation, typename Listener>
 void Connect(Upcall<Listener>& upcall) {
     static Implementation implementation;
@@ -43,6 +69,9 @@ void ConnectLayers() {
     Connect<RecompThreadListener>(threadListener);
     Connect<MessageBoxes>(playerListener);
     Connect<LibraryImports>(importListener);
+    Connect<WaveFiles>(waveFileListener);
+    Connect<SoundMarkers>(soundMarkerListener);
+    Connect<Music>(musicListener);
 }
 
 }  // namespace vantral
