@@ -94,11 +94,20 @@ static void SetEdges(Machine* state, int first, int second) {
     state->doubleLow = 0;
 }
 
+// Run directly, so that it sees the processor's own x87 stack, on which recompiled code must leave nothing.
+// The emulator lets that stack overflow unnoticed, and a real processor does not.
+__attribute__((section(".rdata$direct"), noipa)) static uint32_t ProcessorTagWord(void) {
+    uint16_t environment[14];
+    __asm__ volatile("fnstenv %0" : "=m"(environment));
+    return environment[4];
+}
+
 static void Run(const Case* test, void (*code)(void), const Snapshot* input) {
     machine = *input;
     code();
     machine.state.flags &= test->flagMask;
     machine.state.status &= test->statusMask;
+    machine.state.status |= ProcessorTagWord() << 16;
 }
 
 static bool Agrees(const Case* test, int trial) {

@@ -88,7 +88,8 @@ def comparisons():
 
 def state():
     wipe = "mov edi, offset MEM; mov ecx, 7; rep stosd"
-    yield from both_forms("fnstcw [MEM]; or byte ptr [MEM+1], 12; cmp eax, eax; fldcw [MEM]; fistp dword ptr [MEM+4]", 2)
+    truncate = "fnstcw [MEM]; or byte ptr [MEM+1], 12; cmp eax, eax; fldcw [MEM]"
+    yield from both_forms(f"{truncate}; fistp dword ptr [MEM+4]", 2)
     yield from both_forms("fninit; fnstcw [MEM]", 0, COMPARISON)
     yield from both_forms("fld1; fldz; fdivp; fnstsw [MEM]; and word ptr [MEM], 0x3804; cmp eax, eax", 4)
     yield from both_forms("fdiv st, st(1); fnclex; fnstsw [MEM]; and word ptr [MEM], 0x383f; cmp eax, eax")
