@@ -13,6 +13,7 @@
 #include "core/game/listeners.h"
 #include "core/game/overlay.h"
 #include "core/game/runtime/binding.h"
+#include "core/graphics/ddraw/direct_draw.h"
 #include "core/platform/file.h"
 #include "core/platform/ini.h"
 #include "core/platform/log.h"
@@ -78,6 +79,7 @@ void GAME_API OutputDebugStringA(const char* text) {
 }
 
 void RegisterWindowsFunctions() {
+    RegisterDirectDrawExports();
     RegisterAdvapi32Apis();
     RegisterUser32WindowApis();
     RegisterMciApis();

@@ -35,7 +35,7 @@ struct MenuListener {
     virtual const GpuTexture* FpsTexture(int /*fps*/, int /*scale*/) { return nullptr; }
 
     // The game copies from a 16-bit surface of 640 x 480 to its screen, or to the whole of it. The state is
-    // that surface's and the listener's to keep a verdict in; it goes back to 0 when the pixels change.
+    // that surface's and the listener's to keep a verdict in; unlocking the surface resets it to 0.
     virtual void RecogniseMenuScreen(ByteSpan /*pixels*/, int /*pitch*/, uint8_t& /*state*/, bool /*whole*/) {
     }
 

@@ -22,6 +22,8 @@ constexpr size_t PixelCount(Size size) {
     return static_cast<size_t>(size.width) * static_cast<size_t>(size.height);
 }
 
+constexpr Size AtLeastOnePixel(Size size) { return {std::max(size.width, 1), std::max(size.height, 1)}; }
+
 constexpr Rect Offset(const Rect& rect, int32_t x, int32_t y) {
     return {rect.left + x, rect.top + y, rect.right + x, rect.bottom + y};
 }

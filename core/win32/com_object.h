@@ -10,12 +10,12 @@
 namespace vantral {
 
 // Made with `new`, holding one reference, and freed by its last Release.
-template <typename Object, typename Interface>
-class ComObject : public Interface {
+template <typename Object, typename... Interfaces>
+class ComObject : public Interfaces... {
 public:
     uint32_t GAME_API AddRef() final { return ++refCount_; }
 
-    uint32_t GAME_API Release() final {
+    uint32_t GAME_API Release() override {
         const uint32_t remaining = --refCount_;
         if (remaining == 0) {
             delete static_cast<Object*>(this);
@@ -46,7 +46,6 @@ protected:
         return kOk;
     }
 
-private:
     std::atomic<uint32_t> refCount_ = 1;
 };
 
@@ -100,6 +99,7 @@ public:
 
     [[nodiscard]] Interface* Get() const { return object_; }
     Interface* operator->() const { return object_; }
+    Interface& operator*() const { return *object_; }
     explicit operator bool() const { return object_ != nullptr; }
 
 private:

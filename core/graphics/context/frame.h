@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/graphics/context/gpu_texture.h"
+#include "core/win32/gamewindow/listeners.h"
 
 namespace vantral {
 
@@ -60,14 +61,8 @@ struct Frame {
 
 // Where a composed frame put things, for the mouse, the menus and Direct3D.
 struct FramePlacement {
-    // The game's picture in the HUD layout: its corner in output pixels, and output pixels per game pixel.
-    struct Picture {
-        Point corner;
-        double scale = 1;
-    };
-
-    std::optional<Picture> hudLayout;
-    float hudViewRatio = 1;  // the HUD's scale over the 3D view's
+    std::optional<PicturePlacement> hudLayout;  // of the game's picture, when that layout was used
+    float hudViewRatio = 1;                     // the HUD's scale over the 3D view's
     bool pointerDrawn = false;
     std::optional<FractionRect> panelRect;
 };

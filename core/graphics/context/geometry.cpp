@@ -45,6 +45,26 @@ Rect OutputRect(const Settings& options, Size client) {
     return resolution && HasArea(client) ? Letterbox(client, *resolution) : WholeRect(client);
 }
 
+PointF WindowToOutput(const Settings& options, Size client, PointF point) {
+    const std::optional<Size> resolution = ActiveResolution(options);
+    const Rect output = OutputRect(options, client);
+    if (!resolution || output.Empty()) {
+        return point;
+    }
+    return {(point.x - output.left) * resolution->width / output.Width(),
+            (point.y - output.top) * resolution->height / output.Height()};
+}
+
+PointF OutputToWindow(const Settings& options, Size client, PointF point) {
+    const std::optional<Size> resolution = ActiveResolution(options);
+    if (!resolution) {
+        return point;
+    }
+    const Rect output = OutputRect(options, client);
+    return {output.Width() * point.x / resolution->width + output.left,
+            output.Height() * point.y / resolution->height + output.top};
+}
+
 Rect FitRect(const Settings& options, Size output, Size picture) {
     if (!HasArea(output) || !HasArea(picture)) {
         return WholeRect(picture);

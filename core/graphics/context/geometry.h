@@ -26,6 +26,8 @@ float HudScaleFactor(const Settings& options);
 
 // Where the output lies in the window's client area.
 Rect OutputRect(const Settings& options, Size client);
+PointF WindowToOutput(const Settings& options, Size client, PointF point);
+PointF OutputToWindow(const Settings& options, Size client, PointF point);
 
 // Where a picture lies in the output: centred between bars, or all over it with [Display] Stretch.
 Rect FitRect(const Settings& options, Size output, Size picture);

@@ -7,29 +7,25 @@
 #include <vector>
 
 #include "core/graphics/context/frame.h"
+#include "core/graphics/context/frame_limiter.h"
 #include "core/graphics/context/geometry.h"
+#include "core/graphics/context/statistics.h"
 
 namespace vantral {
 
-struct DrawState;
+class Canvas;
+
+// One Direct3D draw in the renderer's terms. Draw3D adds the target and the texture to the other two.
+struct DrawState {
+    gpu::CB constants{};
+    gpu::DrawCall call;
+    GpuTexture* texture = nullptr;
+};
 
 // What a draw or a clear goes to.
 struct GpuTarget {
     GpuTexture* colour = nullptr;
     GpuDepth* depth = nullptr;
-};
-
-// The work done since the last present, for the log.
-struct GpuCounters {
-    long draws3D = 0;
-    long blits = 0;
-    long fills = 0;
-    long clears = 0;
-    long uploads = 0;
-    long uploadedPixels = 0;
-    long newTextures = 0;
-    long newTexturePixels = 0;
-    long readbacks = 0;
 };
 
 struct BltOptions {
@@ -60,7 +56,7 @@ public:
                std::optional<float> depth);
     static void ClearDepth(const GpuDepth& depth, float value);
 
-    void Draw3D(GpuTarget target, const DrawState& state, gpu::Mesh mesh);
+    void Draw3D(GpuTarget target, DrawState& state, gpu::Mesh mesh);
 
     // The 3D view is drawn at the output's resolution, not into the game's picture.
     void EnsureViewTarget(Size size);
@@ -90,8 +86,8 @@ public:
     [[nodiscard]] Rect FitRect(Size picture) const;
     [[nodiscard]] Size GameAreaSize() const { return SizeOf(FitRect(kGameSize)); }
     [[nodiscard]] WidescreenFactors WidescreenScale() const;
-    void WindowToOutput(double& x, double& y) const;
-    void OutputToWindow(double& x, double& y) const;
+    [[nodiscard]] PointF WindowToOutput(PointF point) const;
+    [[nodiscard]] PointF OutputToWindow(PointF point) const;
 
     // Output pixels per game pixel of the GO CODE panel.
     [[nodiscard]] float PanelScale() const;
@@ -102,6 +98,9 @@ private:
     void ResolveViewTarget();
     void CountNewTexture(Size size);
     void NoteWrite(GpuTexture& texture);
+    void ComposeOn(const Canvas& canvas, const Frame& frame);
+    void ShowFrameRate(const Canvas& canvas);
+    void SaveScreenshot();
 
     HWND window_ = nullptr;
     Size swapSize_;
@@ -120,6 +119,10 @@ private:
     GpuTexture resolutionTarget_;
     FramePlacement placement_;
     std::string screenshotPath_;
+    FrameLimiter limiter_;
+    FrameRateMeter frameRate_;
+    PresentLog presentLog_;
+    std::string title_;
 };
 
 inline GpuContext gpuContext;

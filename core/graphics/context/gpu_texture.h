@@ -17,6 +17,8 @@ struct GpuTexture {
     [[nodiscard]] bool Exists() const { return tex != nullptr; }
 };
 
+inline bool HasPicture(const GpuTexture* texture) { return texture != nullptr && texture->Exists(); }
+
 struct GpuDepth {
     gpu::DepthPtr depth;
     Size size;

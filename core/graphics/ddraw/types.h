@@ -47,19 +47,6 @@ static_assert(sizeof(DdPixelFormat) == 32);
 PixelFormat PixelFormatFromDD(const DdPixelFormat& format);
 DdPixelFormat PixelFormatToDD(const PixelFormat& format);
 
-// A range of pixel values, both ends included.
-struct ColourKey {
-    uint32_t low;
-    uint32_t high;
-
-    [[nodiscard]] bool Matches(uint32_t pixel) const { return pixel >= low && pixel <= high; }
-
-    // The game may leave the upper end at 0.
-    [[nodiscard]] ColourKey Normalised() const { return {low, high < low ? low : high}; }
-
-    bool operator==(const ColourKey&) const = default;
-};
-
 // DdSurfaceDesc::flags
 constexpr uint32_t kDdsdCaps = 0x1;
 constexpr uint32_t kDdsdHeight = 0x2;
@@ -115,6 +102,10 @@ struct DdSurfaceDesc {
 };
 static_assert(sizeof(DdSurfaceDesc) == 108);
 
+constexpr uint32_t kDdKeyColourSpace = 0x1;
+constexpr uint32_t kDdKeyDestBlt = 0x2;
+constexpr uint32_t kDdKeySrcBlt = 0x8;
+
 constexpr uint32_t kDdLockWait = 0x1;
 constexpr uint32_t kDdLockReadOnly = 0x10;
 constexpr uint32_t kDdLockWriteOnly = 0x20;
@@ -126,6 +117,9 @@ constexpr uint32_t kDdBltKeySrc = 0x8000;
 constexpr uint32_t kDdBltKeySrcOverride = 0x10000;
 constexpr uint32_t kDdBltRop = 0x20000;
 constexpr uint32_t kDdBltDepthFill = 0x2000000;
+
+constexpr uint32_t kDdBltFastKeySrc = 0x1;
+constexpr uint32_t kDdBltFastKeyDest = 0x2;
 
 struct DdBltFx {
     uint32_t size;
@@ -143,7 +137,10 @@ constexpr uint32_t kDdBitDepth16 = 0x400;
 constexpr uint32_t kDdBitDepth24 = 0x200;
 constexpr uint32_t kDdBitDepth32 = 0x100;
 
+constexpr uint32_t kDdPaletteCaps4Bit = 0x1;
 constexpr uint32_t kDdPaletteCaps8Bit = 0x4;
+constexpr uint32_t kDdPaletteCaps1Bit = 0x100;
+constexpr uint32_t kDdPaletteCaps2Bit = 0x200;
 
 struct DdCaps {
     uint32_t size;

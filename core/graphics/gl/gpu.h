@@ -29,6 +29,8 @@ struct Destroy {
 using TexPtr = std::unique_ptr<Tex, Destroy>;
 using DepthPtr = std::unique_ptr<Depth, Destroy>;
 
+constexpr Vec4 kOpaqueBlack = {0, 0, 0, 1};
+
 struct Vertex {
     Vec4 position;  // pre-transformed: screen x, y, z and 1/w
     std::array<float, 3> normal;
@@ -111,6 +113,11 @@ struct DrawCall {
     Vec4 viewport{};  // x, y, width, height
     Rect scissor{};
 };
+
+inline Vec4 ViewportOf(const Rect& rect) {
+    return {static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.Width()),
+            static_cast<float>(rect.Height())};
+}
 
 // Starts the render thread on the window, waits for it and returns the renderer's name. Only the first call
 // tries; later ones repeat its answer.
