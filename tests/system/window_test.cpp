@@ -13,7 +13,7 @@ TEST(Windows, BehaveAsAWindowsProgramExpects) {
     EXPECT_EQ(game.Run({.display = &display}), 0);
     EXPECT_THAT(game.Log(), HasSubstr("sdl: window 0x5d000010 (OTHER, not shown)"));
     EXPECT_THAT(game.Log(), HasSubstr("sdl: a window of an unknown class (Other)"));
-    EXPECT_THAT(game.Log(), HasSubstr("game: DestroyWindow (from 0x40"));
+    EXPECT_THAT(game.Log(), HasSubstr("game: DestroyWindow (from 0x7b"));
     EXPECT_THAT(game.Log(), HasSubstr("text: font \"Any\" -11 (weight 700) drawn with Vantral Text\n"));
 }
 

@@ -1,6 +1,7 @@
 #include "core/win32/gamewindow/synthetic_input.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "core/platform/clock.h"
@@ -20,8 +21,8 @@ struct TimedKeyPress {
 };
 
 // Posted, and not yet seen by the window procedure.
-int pendingKeys = 0;
-int pendingClicks = 0;
+std::atomic<int> pendingKeys = 0;
+std::atomic<int> pendingClicks = 0;
 
 std::vector<TimedKeyPress> timedPresses;
 
@@ -31,7 +32,7 @@ bool IsNavigationKey(int virtualKey) {
            virtualKey == kVkDelete;
 }
 
-bool TakeOne(int& pending) {
+bool TakeOne(std::atomic<int>& pending) {
     if (pending == 0) {
         return false;
     }

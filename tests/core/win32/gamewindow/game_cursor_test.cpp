@@ -1,10 +1,10 @@
 // The window's size, and the game's cursor against a real X server's pointer.
 #include "core/win32/gamewindow/game_cursor.h"
 
-#include <cmath>
-
 #include "core/win32/gamewindow/mouse_smoother.h"
+#include "core/win32/geometry.h"
 #include "core/win32/sdl/mouse.h"
+#include "core/win32/sdl/window_geometry.h"
 #include "tests/core/win32/gamewindow/game_window_fixture.h"
 #include "tests/support/virtual_display.h"
 #include "tests/support/wait_until.h"
@@ -93,6 +93,24 @@ protected:
 
     VirtualDisplay display{1480, 960};
 };
+
+TEST_F(GameCursor, TheWindowSwitchesBetweenFullScreenAndFramed) {
+    const auto covers = [](const Rect& area) {
+        return Eventually([&area] {
+            const Point corner = PlatformClientToScreen(CooperativeWindow(), {}).value();
+            return RectAt(corner, GameWindowClientSize()) == area;
+        });
+    };
+    settings.windowScale = 1;
+    for (int round = 0; round < 2; ++round) {
+        settings.windowed = 1;
+        SizeGameWindow(CooperativeWindow(), {640, 480});
+        ASSERT_TRUE(covers({420, 240, 1060, 720})) << folder.Log();
+        settings.windowed = 0;
+        SizeGameWindow(CooperativeWindow(), {640, 480});
+        ASSERT_TRUE(covers({0, 0, 1480, 960})) << folder.Log();
+    }
+}
 
 TEST_F(GameCursor, FollowsThePointerAndMovesIt) {
     MoveRealPointer({740, 480});
