@@ -73,9 +73,7 @@ void PressGameKeyFor(int virtualKey, uint32_t milliseconds, uint32_t now) {
 }
 
 void ReleaseDueKeys(uint32_t now) {
-    const auto isDue = [now](const TimedKeyPress& press) {
-        return ClockReached(now, press.due);
-    };
+    const auto isDue = [now](const TimedKeyPress& press) { return ClockReached(now, press.due); };
     for (const TimedKeyPress& press : timedPresses) {
         if (isDue(press)) {
             PostGameKey(press.virtualKey, false);

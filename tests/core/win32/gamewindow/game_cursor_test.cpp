@@ -95,20 +95,22 @@ protected:
 };
 
 TEST_F(GameCursor, TheWindowSwitchesBetweenFullScreenAndFramed) {
-    const auto covers = [](const Rect& area) {
-        return Eventually([&area] {
-            const Point corner = PlatformClientToScreen(CooperativeWindow(), {}).value();
-            return RectAt(corner, GameWindowClientSize()) == area;
+    // The window manager may put the frame's corner where the client area's was asked to be.
+    const auto covers = [](const Rect& area, int frame) {
+        const Rect corners = RectAt({area.left, area.top}, {frame + 1, frame + 1});
+        return Eventually([&] {
+            return GameWindowClientSize() == SizeOf(area) &&
+                   corners.Contains(PlatformClientToScreen(CooperativeWindow(), {}).value());
         });
     };
     settings.windowScale = 1;
     for (int round = 0; round < 2; ++round) {
         settings.windowed = 1;
         SizeGameWindow(CooperativeWindow(), {640, 480});
-        ASSERT_TRUE(covers({420, 240, 1060, 720})) << folder.Log();
+        ASSERT_TRUE(covers({420, 240, 1060, 720}, 32)) << folder.Log();
         settings.windowed = 0;
         SizeGameWindow(CooperativeWindow(), {640, 480});
-        ASSERT_TRUE(covers({0, 0, 1480, 960})) << folder.Log();
+        ASSERT_TRUE(covers({0, 0, 1480, 960}, 0)) << folder.Log();
     }
 }
 
