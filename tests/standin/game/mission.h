@@ -23,5 +23,11 @@ void MissionFrame(const MissionInput* input);
 
 void MissionEnd(void);
 
+// Puts the player somewhere, in centimetres from the yard's middle and degrees from north.
+void MissionPlace(float east, float north, float degrees);
+
+// Reports what the hooked functions made of the last frame.
+void MissionReport(void);
+
 // The game's screenshot routine, which the core replaces.
 void TakeScreenshot(void);

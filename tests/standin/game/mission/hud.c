@@ -1,0 +1,80 @@
+#include "tests/standin/game/mission/hud.h"
+
+#include "tests/standin/game/display.h"
+#include "tests/standin/game/mission/camera.h"
+#include "tests/standin/lib/guest.h"
+
+enum { kPanelHeight = 120, kMessageWidth = 180, kMessageHeight = 18 };
+
+// The map in the panel's middle, at 32 cm to the pixel.
+enum { kMapScale = 32, kMapOriginX = 320, kMapOriginY = 72 };
+
+static const COLORREF kInset = RGB(40, 52, 72);
+static const COLORREF kAmber = RGB(255, 200, 64);
+
+static IDirectDrawSurface* panel;
+static IDirectDrawSurface* message;
+
+#define FASTCALL __attribute__((fastcall))
+
+// The game's call passes two registers and eight arguments, and the callee removes them.
+int FASTCALL CopyPicture(IDirectDrawSurface* target, IDirectDrawSurface* source, int left, int top, int right,
+                         int bottom, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom) {
+    const HRESULT result =
+        IDirectDrawSurface_Blt(target, (&(RECT){left, top, right, bottom}), source,
+                               (&(RECT){sourceLeft, sourceTop, sourceRight, sourceBottom}), DDBLT_WAIT, NULL);
+    return result == DD_OK ? bottom : -1;
+}
+CALL_AT_PROFILE(messageDrawCallSite, DrawMessage, ".rept 8; push 32(%esp); .endr", CopyPictureEntry, "ret $32");
+__asm__("_CopyPictureEntry = \"@CopyPicture@40\"");
+__typeof__(CopyPicture) DrawMessage __asm__("_DrawMessage");
+
+static void DrawInset(int left, const char* heading, const char* text) {
+    FillRectangle(panel, &(RECT){left, 14, left + 236, 108}, kInset);
+    DrawLabel(panel, heading, (RECT){left + 12, 22, left + 228, 44}, &(LabelStyle){14, true, kAmber, kInset, 0});
+    DrawLabel(panel, text, (RECT){left + 12, 50, left + 228, 104},
+              &(LabelStyle){11, false, RGB(224, 230, 240), kInset, DT_WORDBREAK});
+}
+
+static RECT OnMap(int west, int south, int east, int north) {
+    return (RECT){kMapOriginX + west / kMapScale, kMapOriginY - north / kMapScale, kMapOriginX + east / kMapScale,
+                  kMapOriginY - south / kMapScale};
+}
+
+void HudStart(void) {
+    panel = CreatePicture(kViewWidth, kPanelHeight);
+    FillRectangle(panel, NULL, kPanelColour);
+    FillRectangle(panel, &(RECT){0, 0, kViewWidth, 2}, kAmber);
+    DrawInset(16, "STAND-IN MISSION", "This is not the game. It is a test scene, drawn the way the game draws.");
+    DrawInset(388, "THE YARD", "Cross the yard and find the green target in the hall.");
+    const RECT yard = OnMap(-1500, -1150, 1500, 1860);
+    const RECT hall = OnMap(-600, 860, 600, 1760);
+    FillRectangle(panel, &yard, RGB(88, 96, 104));
+    FillRectangle(panel, &hall, RGB(168, 96, 72));
+
+    message = CreatePicture(kMessageWidth, kMessageHeight);
+    FillRectangle(message, NULL, kMessageColour);
+    DrawLabel(message, "Stand-in: the yard is clear.", (RECT){6, 2, kMessageWidth, kMessageHeight},
+              &(LabelStyle){11, false, RGB(255, 255, 255), kMessageColour, 0});
+}
+
+void HudEnd(void) {
+    IDirectDrawSurface_Release(panel);
+    IDirectDrawSurface_Release(message);
+}
+
+static void DrawCross(IDirectDrawSurface* target, int x, int y, int reach, COLORREF colour) {
+    FillRectangle(target, &(RECT){x - reach, y - 1, x + reach, y + 1}, colour);
+    FillRectangle(target, &(RECT){x - 1, y - reach, x + 1, y + reach}, colour);
+}
+
+void DrawHud(IDirectDrawSurface* target, Vector player) {
+    IDirectDrawSurface_BltFast(target, 0, kViewHeight, panel, NULL, DDBLTFAST_WAIT);
+    const RECT spot = OnMap(player.x, player.z, player.x, player.z);
+    DrawCross(target, spot.left, kViewHeight + spot.top, 3, kAmber);
+    DrawCross(target, kViewWidth / 2, kViewHeight / 2, 5, RGB(255, 255, 255));
+
+    const int bottom = 8 + kMessageHeight;
+    CHECK_EQ(DrawMessage(target, message, 8, 8, 8 + kMessageWidth, bottom, 0, 0, kMessageWidth, kMessageHeight),
+             bottom);
+}

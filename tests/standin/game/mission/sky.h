@@ -1,0 +1,4 @@
+// The sky as the game draws it: a tent with a painted gradient, and a flat layer of drifting clouds.
+#pragma once
+
+void DrawSky(void);

@@ -1,0 +1,45 @@
+// The stand-in's mission without its menus: reports from three places, and asks for a screenshot at each.
+#include "tests/standin/game/display.h"
+#include "tests/standin/game/mission.h"
+#include "tests/standin/game/window.h"
+#include "tests/standin/lib/guest.h"
+
+static const struct {
+    const char* name;
+    float east, north, degrees;
+} stops[] = {
+    {"start", 0, -500, 0},
+    {"threshold", 0, 850, 60},
+    {"back turned", 0, 0, 180},
+};
+
+static bool IgnoreMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)message, (void)wParam, (void)lParam;
+    return false;
+}
+
+static void ShowFrames(int count) {
+    while (count-- > 0 && PumpMessages()) {
+        MissionFrame(&(MissionInput){.showPointer = true, .pointer = {420, 250}});
+        DisplayFlip();
+    }
+}
+
+int GuestMain(void) {
+    if (!DisplayStart(OpenWindow(IgnoreMessage))) {
+        return 1;
+    }
+    MissionStart(directDraw, backBuffer);
+    // The widening follows the frame presented before.
+    ShowFrames(2);
+    for (size_t stop = 0; stop < COUNT_OF(stops); ++stop) {
+        MissionPlace(stops[stop].east, stops[stop].north, stops[stop].degrees);
+        TakeScreenshot();
+        ShowFrames(1);
+        Report("at the %s", stops[stop].name);
+        MissionReport();
+    }
+    MissionEnd();
+    DisplayEnd();
+    return 0;
+}
