@@ -23,7 +23,7 @@ std::vector<std::string> PrepareRun(const Installation& installation, const RunO
         command.emplace_back("--kernel");
     }
     command.push_back(installation / "Vantral");
-    if (installation.MissionPack()) {
+    if (installation.MissionPack() && options.missionPack) {
         command.emplace_back("-missionpack");
     }
     command.insert(command.end(), options.arguments.begin(), options.arguments.end());

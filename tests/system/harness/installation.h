@@ -22,6 +22,7 @@ struct RunOptions {
     const VirtualDisplay* display = nullptr;  // Without one, a message box answers at once.
     Environment environment;                  // Sound goes to SDL's dummy driver unless this says otherwise.
     bool realKernel = false;                  // In a virtual machine, which has no display.
+    bool missionPack = true;  // Where Eagle Watch is installed.
     bool mayRunOriginalCode = false;
 };
 
@@ -61,7 +62,6 @@ public:
     void Set(std::string_view section, std::string_view key, std::string_view value) const;
     [[nodiscard]] std::string Setting(std::string_view section, std::string_view key) const;
 
-    // With "-missionpack" when Eagle Watch was installed.
     [[nodiscard]] RunningGame Start(const RunOptions& options = {}) const { return {*this, options}; }
 
     // Gives the exit code.

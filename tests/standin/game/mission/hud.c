@@ -15,19 +15,18 @@ static const COLORREF kAmber = RGB(255, 200, 64);
 static IDirectDrawSurface* panel;
 static IDirectDrawSurface* message;
 
-#define FASTCALL __attribute__((fastcall))
-
 // The game's call passes two registers and eight arguments, and the callee removes them.
-int FASTCALL CopyPicture(IDirectDrawSurface* target, IDirectDrawSurface* source, int left, int top, int right,
+typedef int FASTCALL CopyFunction(IDirectDrawSurface*, IDirectDrawSurface*, int, int, int, int, int, int, int, int);
+CopyFunction DrawMessage __asm__("_DrawMessage");
+CopyFunction CopyMessage __asm__("_CopyMessage");
+CALL_AT_PROFILE(messageDrawCallSite, DrawMessage, ".rept 8; push 32(%esp); .endr", CopyMessage, "ret $32");
+
+int FASTCALL CopyMessage(IDirectDrawSurface* target, IDirectDrawSurface* source, int left, int top, int right,
                          int bottom, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom) {
-    const HRESULT result =
-        IDirectDrawSurface_Blt(target, (&(RECT){left, top, right, bottom}), source,
-                               (&(RECT){sourceLeft, sourceTop, sourceRight, sourceBottom}), DDBLT_WAIT, NULL);
-    return result == DD_OK ? bottom : -1;
+    RECT to = {left, top, right, bottom};
+    RECT from = {sourceLeft, sourceTop, sourceRight, sourceBottom};
+    return IDirectDrawSurface_Blt(target, &to, source, &from, DDBLT_WAIT, NULL) == DD_OK ? bottom : -1;
 }
-CALL_AT_PROFILE(messageDrawCallSite, DrawMessage, ".rept 8; push 32(%esp); .endr", CopyPictureEntry, "ret $32");
-__asm__("_CopyPictureEntry = \"@CopyPicture@40\"");
-__typeof__(CopyPicture) DrawMessage __asm__("_DrawMessage");
 
 static void DrawInset(int left, const char* heading, const char* text) {
     FillRectangle(panel, &(RECT){left, 14, left + 236, 108}, kInset);
