@@ -28,7 +28,7 @@ TEST_P(Crossings, SurviveTheSignalsOfTheProfile) {
     EXPECT_EQ(running.Wait(), 0);
     EXPECT_THAT(game.Log(), ContainsRegex("samples: recompiled [1-9][0-9]*, original [0-9]+, other [1-9]"));
     EXPECT_THAT(Slurp(game / "VantralProfile.txt"),
-                AllOf(HasSubstr("map 00400000-"), HasSubstr("\nwindow "), HasSubstr("\ng007b1"), HasSubstr("\nx")));
+                AllOf(ContainsRegex("map 0*400000-"), HasSubstr("\nwindow "), HasSubstr("\ng007b1"), HasSubstr("\nx")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Crossings, testing::Bool(),

@@ -63,7 +63,7 @@ RECOMPILED(Guarded,
            "_GuardedCatch: addl $1000, -20(%ebp); mov $2f, %eax; ret;"
            "2: jmp 1b;"
            "_GuardedHandler: mov $_guardedInfo, %eax; {disp32} jmp _FrameHandler;"
-           ".section .rdata; .p2align 2;"
+           ".section .rdata, \"dr\"; .p2align 2;"
            "_guardedInfo: .long 0x19930520, 2, 0, 1, 3f;"
            "3: .long 0, 0, 1, 1, 4f;"
            "4: .long 0, 0, 0, _GuardedCatch; .text");
@@ -82,7 +82,7 @@ int FrameHandler(EXCEPTION_RECORD* record, void* frame) {
 }
 
 // The recompiler knows that RaiseException does not return, and the compiler does not.
-RECOMPILED(Throw, "push $0; push $0; push $1; push $0xE06D7363; call *__imp__RaiseException@16");
+RECOMPILED(Throw, "push $0; push $0; push $1; push $0xE06D7363; call *__imp__RaiseException@16; int3");
 void Throw(int unused);
 
 static void ThrowFromBelow(int nativeCalls) { CallNatively(nativeCalls > 1 ? ThrowFromBelow : Throw, nativeCalls - 1); }

@@ -52,6 +52,11 @@ std::regex KeyPattern(std::string_view section, std::string_view key) {
 
 }  // namespace
 
+std::string VariantName(const testing::TestParamInfo<Variant>& test) {
+    constexpr const char* kNames[] = {"RainbowSix", "EagleWatch", "EagleWatchGerman"};
+    return kNames[static_cast<int>(test.param)];
+}
+
 RunningGame::RunningGame(const Installation& installation, const RunOptions& options)
     : installation_(installation),
       mayRunOriginalCode_(options.mayRunOriginalCode),

@@ -17,6 +17,10 @@ constexpr std::string_view kStandIn = "stand-in";
 
 enum class Variant { kRainbowSix, kEagleWatch, kEagleWatchGerman };
 
+// For INSTANTIATE_TEST_SUITE_P.
+inline const auto kEveryVariant = testing::Values(Variant::kRainbowSix, Variant::kEagleWatch, Variant::kEagleWatchGerman);
+std::string VariantName(const testing::TestParamInfo<Variant>& test);
+
 struct RunOptions {
     std::vector<std::string> arguments;
     const VirtualDisplay* display = nullptr;  // Without one, a message box answers at once.
