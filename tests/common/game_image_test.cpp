@@ -44,7 +44,7 @@ protected:
 
 TEST_F(GameExe, HasTheImportsThatObjdumpLists) {
     const std::string listing = RunProcess({"i686-w64-mingw32-objdump", "-p", BuildPath(kStandIn)}).output;
-    const std::regex pattern("DLL Name: (\\S+)|\n\t[0-9a-f]+\t +[0-9]+  (\\w+)");
+    const std::regex pattern("DLL Name: (\\S+)|\n\t[0-9a-f]+\t +[0-9]+  ([\\w@]+)");
     std::vector<std::string> listed;
     std::string dll;
     for (std::sregex_iterator match(listing.begin(), listing.end(), pattern), end; match != end; ++match) {
@@ -82,9 +82,11 @@ TEST_F(GameExe, IsRefusedWhenDamaged) {
         {file.substr(0, 1023), "the file is too small"},
         {With(file, 0, 'X'), "it is not a Windows program"},
         {With(file, kPeOffsetField, 0xFFFFFF80), "it is not a Windows program"},
-        {With(file, pe + offsetof(PeHeaders, machine), uint16_t{0x8664}), "it is not a 32-bit Windows program"},
+        {With(file, pe + offsetof(PeHeaders, machine), uint16_t{0x8664}),
+         "it is not a 32-bit Windows program"},
         {With(file, pe + offsetof(PeHeaders, imageBase), 0x500000), "it is not Rainbow Six v1.04"},
-        {With(file, pe + offsetof(PeHeaders, optionalHeaderSize), uint16_t{0xFFFF}).substr(0, 1024), sections},
+        {With(file, pe + offsetof(PeHeaders, optionalHeaderSize), uint16_t{0xFFFF}).substr(0, 1024),
+         sections},
         {With(file, Section(0) + offsetof(SectionHeader, rva), 0), sections},
         {With(file, Section(1) + offsetof(SectionHeader, rva), 0xFFFFF000), sections},
         {With(file, Section(0) + offsetof(SectionHeader, virtualSize), 0xFFFFFFFF), sections},
@@ -106,10 +108,12 @@ TEST_F(GameExe, LosesItsResourcesAndItsCdMusicShim) {
     const GameImage image = Accepted(changed);
     EXPECT_THAT(image.sections, testing::Each(testing::Field(&GameSection::name, testing::Ne(".rsrc"))));
     EXPECT_THAT(image.sections[0].bytes, testing::IsEmpty());
-    EXPECT_THAT(image.imports, testing::Contains(testing::FieldsAre(testing::_, 0, "WINMM.dll", "ExitProcess")));
+    EXPECT_THAT(image.imports,
+                testing::Contains(testing::FieldsAre(testing::_, 0, "WINMM.dll", "ExitProcess")));
 }
 
-const GameImage kSmallImage = {0x11223344, 0x3000, {{0x1000, {1, 2}, ""}}, {{0x2000, 0, "A", "fn"}, {0x2FFC, 23, "B", ""}}};
+const GameImage kSmallImage = {
+    0x11223344, 0x3000, {{0x1000, {1, 2}, ""}}, {{0x2000, 0, "A", "fn"}, {0x2FFC, 23, "B", ""}}};
 
 TEST(GameData, HasItsFixedLayout) {
     using namespace std::string_view_literals;
@@ -133,8 +137,9 @@ TEST(GameData, IsRefusedWhenCutShortOrOutOfBounds) {
     for (size_t length = 0; length < record.size(); ++length) {
         EXPECT_FALSE(ReadGameData(AsBytes(record).first(length))) << length;
     }
-    const std::pair<size_t, uint32_t> changes[] = {{16, 17},         {20, 4097},   {24, 0x2FFF},    {24, 0xFFFFFFFF},
-                                                   {28, 0xFFFFFFFF}, {34, 0x2FFD}, {34, 0xFFFFFFFE}};
+    const std::pair<size_t, uint32_t> changes[] = {{16, 17},         {20, 4097},       {24, 0x2FFF},
+                                                   {24, 0xFFFFFFFF}, {28, 0xFFFFFFFF}, {34, 0x2FFD},
+                                                   {34, 0xFFFFFFFE}};
     for (const auto& [offset, value] : changes) {
         EXPECT_FALSE(ReadGameData(AsBytes(With(record, offset, value)))) << offset;
     }

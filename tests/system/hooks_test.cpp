@@ -27,10 +27,10 @@ TEST_P(Hooks, EachShowsItsEffect) {
     game.Set("Display", "DrawDistance", "200");
     Spill(game / "VantralScreenShot1.BMP", "taken");
     Tour();
-    EXPECT_THAT(At("start"), AllOf(HasSubstr("projects 85, clips 85, keeps 70, other view 70 degrees"),
-                                   HasSubstr("7 props, a chimney, detailed figure"),
-                                   HasSubstr("hall from column 292 to 347"),
-                                   HasSubstr("extensions .map and (null)")));
+    EXPECT_THAT(At("start"),
+                AllOf(HasSubstr("projects 85, clips 85, keeps 70, other view 70 degrees"),
+                      HasSubstr("7 props, a chimney, detailed figure"),
+                      HasSubstr("hall from column 292 to 347"), HasSubstr("extensions .map and (null)")));
     EXPECT_THAT(At("threshold"), HasSubstr("hall from column 0 to 639"));
     EXPECT_THAT(At("back turned"), HasSubstr("no hall"));
 
@@ -57,10 +57,10 @@ TEST_P(HookSettings, GameHooksOffRemovesThemAll) {
     game.Set("Display", "DrawDistance", "200");
     game.Set("Debug", "GameHooks", "0");
     Tour();
-    EXPECT_THAT(At("start"), AllOf(HasSubstr("projects 70, clips 70, keeps 70"),
-                                   HasSubstr("5 props, no chimney, plain figure"),
-                                   HasSubstr("hall from column 284 to 355"),
-                                   HasSubstr("extensions .map and .saves\\yard")));
+    EXPECT_THAT(
+        At("start"),
+        AllOf(HasSubstr("projects 70, clips 70, keeps 70"), HasSubstr("5 props, no chimney, plain figure"),
+              HasSubstr("hall from column 284 to 355"), HasSubstr("extensions .map and .saves\\yard")));
     EXPECT_THAT(At("threshold"), HasSubstr("no hall"));
     EXPECT_EQ(CountOccurrences(game.Report(), "the game's own screenshot"), 3);
     EXPECT_FALSE(fs::exists(game / "VantralScreenShot0.BMP"));
@@ -72,7 +72,8 @@ TEST_P(HookSettings, EachHasItsOwnSwitch) {
     game.Set("Display", "DisableLOD", "0");
     game.Set("Debug", "NearDoorways", "0");
     Tour();
-    EXPECT_THAT(At("start"), AllOf(HasSubstr("projects 70, clips 70"), HasSubstr("no chimney, plain figure")));
+    EXPECT_THAT(At("start"),
+                AllOf(HasSubstr("projects 70, clips 70"), HasSubstr("no chimney, plain figure")));
     EXPECT_THAT(At("threshold"), HasSubstr("no hall"));
 
     game.Set("Display", "RoomCulling", "0");

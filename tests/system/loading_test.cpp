@@ -59,7 +59,8 @@ TEST(Loading, ADamagedOrForeignLibraryIsRefused) {
     const size_t segments = WordAt(good, offsetof(Elf32_Ehdr, e_phoff));
     const size_t relocation = library.Section(SHT_REL).sh_offset;
     const size_t module = library.Find(2, rainbowSixProfile.timeDateStamp);
-    const size_t entry = good.rfind(AsText(ByteWriter().U32(kGameBase + rainbowSixProfile.entryRva).View()), module);
+    const size_t entry =
+        good.rfind(AsText(ByteWriter().U32(kGameBase + rainbowSixProfile.entryRva).View()), module);
     const size_t firstFunction = good.rfind(good.substr(entry, 4), entry - 1);
     std::string renamed = good;
     renamed.replace(good.find("rc_module"), 2, "xx");
@@ -148,7 +149,8 @@ TEST_F(GameData, WithAnImportThatNothingAnswersIsRefused) {
     const std::pair<GameImport, const char*> cases[] = {
         {{slot, 0, "KERNEL32.dll", "closehandle"}, "The game needs KERNEL32.dll, which could not be loaded."},
         {{slot, 7, "VCT32150.dll", ""}, "The game needs (ordinal) from VCT32150.dll, which is missing."},
-        {{slot, 0, "avutil-59.dll", "nothing"}, "The game needs nothing from avutil-59.dll, which is missing."},
+        {{slot, 0, "avutil-59.dll", "nothing"},
+         "The game needs nothing from avutil-59.dll, which is missing."},
         {{0x10, 0, "KERNEL32.dll", "CloseHandle"}, "Unexpected section layout."},
     };
     for (const auto& [import, message] : cases) {
@@ -170,7 +172,8 @@ TEST_F(GameData, ImportsAreFoundInTheTableTheCodecStubsAndHostLibraries) {
     Append(changed);
     EXPECT_EQ(game.Run({.environment = {{"LD_LIBRARY_PATH", game.Folder()}}}), 0);
     const size_t count = changed.imports.size();
-    EXPECT_THAT(game.Log(), HasSubstr(FormatToString("bound %zu imports (%zu handled by Vantral)", count, count - 1)));
+    EXPECT_THAT(game.Log(),
+                HasSubstr(FormatToString("bound %zu imports (%zu handled by Vantral)", count, count - 1)));
     EXPECT_THAT(game.Log(), HasSubstr("imports still bound to Windows: avutil-59.dll:avutil_version\n"));
     EXPECT_EQ(CountOccurrences(game.Log(), "VCT32150.dll not found or not usable"), 1);
 }
@@ -181,7 +184,8 @@ TEST_F(GameData, WhenAbsentIsTakenFromBesideTheProgram) {
 
     Spill(game / "Vantral", bare);
     ExpectRefusal(game, "Could not find the game.");
-    ExpectRefusal(game, "recomp: The recompiled game (Vantral-recomp-EagleWatch.so) is missing", asEagleWatch);
+    ExpectRefusal(game, "recomp: The recompiled game (Vantral-recomp-EagleWatch.so) is missing",
+                  asEagleWatch);
 
     Spill(game / "RainbowSix.exe", "MZ");
     EXPECT_EQ(game.Run(), 1);
@@ -189,7 +193,8 @@ TEST_F(GameData, WhenAbsentIsTakenFromBesideTheProgram) {
 
     Spill(game / "RainbowSix.exe", Slurp(BuildPath("guests/hello/RainbowSix.exe")));
     EXPECT_EQ(game.Run(), 0);
-    EXPECT_THAT(game.Log(), HasSubstr("RainbowSix.exe, timestamp 0x364c7661, image 0x553000 bytes at 0x400000"));
+    EXPECT_THAT(game.Log(),
+                HasSubstr("RainbowSix.exe, timestamp 0x364c7661, image 0x553000 bytes at 0x400000"));
 
     Spill(game / "Vantral.exe", installed);
     EXPECT_EQ(game.Run(), 0);

@@ -28,7 +28,8 @@ TEST_P(Crossings, SurviveTheSignalsOfTheProfile) {
     EXPECT_EQ(running.Wait(), 0);
     EXPECT_THAT(game.Log(), ContainsRegex("samples: recompiled [1-9][0-9]*, original [0-9]+, other [1-9]"));
     EXPECT_THAT(Slurp(game / "VantralProfile.txt"),
-                AllOf(ContainsRegex("map 0*400000-"), HasSubstr("\nwindow "), HasSubstr("\ng007b1"), HasSubstr("\nx")));
+                AllOf(ContainsRegex("map 0*400000-"), HasSubstr("\nwindow "), HasSubstr("\ng007b1"),
+                      HasSubstr("\nx")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Crossings, testing::Bool(),
@@ -84,7 +85,16 @@ TEST(Runtime, CallsOfAFunctionThatTheRecompilerMissedAreCounted) {
     const Installation game("stops");
     EXPECT_EQ(game.Run({.arguments = {"missed"}, .mayRunOriginalCode = true}), 0);
     EXPECT_EQ(CountOccurrences(game.Log(), "first call into original code at 007b1"), 1);
-    EXPECT_THAT(game.Log(), ContainsRegex("1000 calls into original game code \\(1 places\\); most: 007b1...:1000"));
+    EXPECT_THAT(game.Log(),
+                ContainsRegex("1000 calls into original game code \\(1 places\\); most: 007b1...:1000"));
+}
+
+TEST(Runtime, WhileNoFrameIsShownTheLogSaysWhereEachThreadIs) {
+    const VirtualDisplay display;
+    const Installation game("mission");
+    RunningGame running = game.Start({.arguments = {"stall"}, .display = &display});
+    ASSERT_TRUE(running.WaitForLog(" T1 "));
+    EXPECT_THAT(game.Log(), ContainsRegex("profile \\(no frame for [0-9]+ ms\\):\n +[0-9]+ T0 [^\n]* <007b"));
 }
 
 TEST(Runtime, TheGamesDebugOutputIsLoggedFromLevelThree) {

@@ -18,12 +18,12 @@ struct {
 } received;
 
 // Hands its callee a value in every register and two on the x87, and keeps what comes back.
-#define CALLER                                                                                     \
-    "push %ebx; push %ebp; push %esi; push %edi; fldpi; fld1;"                                     \
-    "mov $10, %eax; mov $20, %ecx; mov $30, %edx; mov $40, %ebx; mov $50, %ebp; mov $60, %esi;"    \
-    "mov $70, %edi; push $1000; call *24(%esp);"                                                   \
-    "mov %eax, _received; mov %ecx, _received+4; mov %edx, _received+8; mov %ebx, _received+12;"   \
-    "mov %ebp, _received+16; mov %esi, _received+20; mov %edi, _received+24; fstps _received+28;"  \
+#define CALLER                                                                                    \
+    "push %ebx; push %ebp; push %esi; push %edi; fldpi; fld1;"                                    \
+    "mov $10, %eax; mov $20, %ecx; mov $30, %edx; mov $40, %ebx; mov $50, %ebp; mov $60, %esi;"   \
+    "mov $70, %edi; push $1000; call *24(%esp);"                                                  \
+    "mov %eax, _received; mov %ecx, _received+4; mov %edx, _received+8; mov %ebx, _received+12;"  \
+    "mov %ebp, _received+16; mov %esi, _received+20; mov %edi, _received+24; fstps _received+28;" \
     "pop %edi; pop %esi; pop %ebp; pop %ebx; ret"
 #define CALLEE \
     "add 4(%esp), %eax; inc %ecx; inc %edx; inc %ebx; inc %ebp; inc %esi; inc %edi; fchs; faddp; ret $4"
@@ -70,7 +70,8 @@ RECOMPILED(Guarded,
 int Guarded(Function body, int argument);
 
 // Runs the catch on the function's frame, and jumps to where it says.
-RECOMPILED(ContinueInCatch, "mov 4(%esp), %ebp; add $12, %ebp; call _GuardedCatch; mov -16(%ebp), %esp; jmp *%eax");
+RECOMPILED(ContinueInCatch,
+           "mov 4(%esp), %ebp; add $12, %ebp; call _GuardedCatch; mov -16(%ebp), %esp; jmp *%eax");
 void ContinueInCatch(void* frame);
 
 int FrameHandler(EXCEPTION_RECORD* record, void* frame) {
@@ -85,7 +86,9 @@ int FrameHandler(EXCEPTION_RECORD* record, void* frame) {
 RECOMPILED(Throw, "push $0; push $0; push $1; push $0xE06D7363; call *__imp__RaiseException@16; int3");
 void Throw(int unused);
 
-static void ThrowFromBelow(int nativeCalls) { CallNatively(nativeCalls > 1 ? ThrowFromBelow : Throw, nativeCalls - 1); }
+static void ThrowFromBelow(int nativeCalls) {
+    CallNatively(nativeCalls > 1 ? ThrowFromBelow : Throw, nativeCalls - 1);
+}
 
 static void CatchInsideThenThrow(int depth) {
     CHECK_EQ(Guarded(depth > 1 ? CatchInsideThenThrow : Throw, depth - 1), 1000 + depth - 1);

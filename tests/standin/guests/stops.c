@@ -8,7 +8,8 @@ __asm__(".text; _Long: .rept 8; inc %eax; .endr; ret");
 void Long(void);
 
 // Native code that calls an address, and native code that faults.
-__asm__(".data; _CallNatively: call *4(%esp); ret; _WriteToNull: xor %eax, %eax; mov %eax, (%eax); ret; .text");
+__asm__(
+    ".data; _CallNatively: call *4(%esp); ret; _WriteToNull: xor %eax, %eax; mov %eax, (%eax); ret; .text");
 void CallNatively(const void* address);
 void WriteToNull(void);
 

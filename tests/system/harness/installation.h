@@ -18,7 +18,8 @@ constexpr std::string_view kStandIn = "stand-in";
 enum class Variant { kRainbowSix, kEagleWatch, kEagleWatchGerman };
 
 // For INSTANTIATE_TEST_SUITE_P.
-inline const auto kEveryVariant = testing::Values(Variant::kRainbowSix, Variant::kEagleWatch, Variant::kEagleWatchGerman);
+inline const auto kEveryVariant =
+    testing::Values(Variant::kRainbowSix, Variant::kEagleWatch, Variant::kEagleWatchGerman);
 std::string VariantName(const testing::TestParamInfo<Variant>& test);
 
 struct RunOptions {
@@ -26,7 +27,7 @@ struct RunOptions {
     const VirtualDisplay* display = nullptr;  // Without one, a message box answers at once.
     Environment environment;                  // Sound goes to SDL's dummy driver unless this says otherwise.
     bool realKernel = false;                  // In a virtual machine, which has no display.
-    bool missionPack = true;  // Where Eagle Watch is installed.
+    bool missionPack = true;                  // Where Eagle Watch is installed.
     bool mayRunOriginalCode = false;
 };
 

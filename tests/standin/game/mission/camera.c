@@ -12,13 +12,15 @@ ASM_AT_PROFILE(portalClipFnA, GetSlopes,
                "sub $0x10, %esp; flds 0x181C(%ecx); fstp %st(0); add $0x10, %esp; jmp _GetSlopesBody");
 ASM_AT_PROFILE(portalClipFnB, IsInView, "sub $0xB8, %esp; add $0xB8, %esp; jmp _IsInViewBody");
 ASM_AT_PROFILE(portalClipFnC, ToScreen, "sub $0x84, %esp; add $0x84, %esp; jmp _ToScreenBody");
-ASM_AT_PROFILE(doorwayTestFn, TestDoorway, "push $-1; push $_DoorwayScope; add $8, %esp; jmp _TestDoorwayBody");
+ASM_AT_PROFILE(doorwayTestFn, TestDoorway,
+               "push $-1; push $_DoorwayScope; add $8, %esp; jmp _TestDoorwayBody");
 ASM_AT_PROFILE(doorwayTestScopeTable, DoorwayScope, "ret");
 RETURN_AT_PROFILE(mainViewReturn, ProjectMainView, "push 4(%esp)", SetAspect, "ret $4");
 
 int METHOD Project(Camera* self);
 void METHOD ToScreen(Portal* self, float x, float y, float z, POINT* point);
-bool METHOD TestDoorway(Portal* self, const View* view, int second, int third, int fourth, int fifth, int sixth);
+bool METHOD TestDoorway(Portal* self, const View* view, int second, int third, int fourth, int fifth,
+                        int sixth);
 
 void PlaceCamera(Vector position, float yaw, float pitch) {
     const Vector ahead = At(Sin(yaw) * Cos(pitch), Sin(pitch), Cos(yaw) * Cos(pitch));
@@ -92,8 +94,8 @@ bool METHOD TestDoorwayBody(Portal* self, const View* view, int second, int thir
         box = (RECT){min(box.left, point.x), min(box.top, point.y), max(box.right, point.x),
                      max(box.bottom, point.y)};
     }
-    box = (RECT){max(box.left, view->left), max(box.top, view->top), min(box.right, view->left + view->width - 1),
-                 min(box.bottom, view->top + view->height - 1)};
+    box = (RECT){max(box.left, view->left), max(box.top, view->top),
+                 min(box.right, view->left + view->width - 1), min(box.bottom, view->top + view->height - 1)};
     self->onScreen = box;
     return box.left <= box.right && box.top <= box.bottom;
 }

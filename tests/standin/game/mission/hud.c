@@ -16,7 +16,8 @@ static IDirectDrawSurface* panel;
 static IDirectDrawSurface* message;
 
 // The game's call passes two registers and eight arguments, and the callee removes them.
-typedef int FASTCALL CopyFunction(IDirectDrawSurface*, IDirectDrawSurface*, int, int, int, int, int, int, int, int);
+typedef int FASTCALL CopyFunction(IDirectDrawSurface*, IDirectDrawSurface*, int, int, int, int, int, int, int,
+                                  int);
 CopyFunction DrawMessage __asm__("_DrawMessage");
 CopyFunction CopyMessage __asm__("_CopyMessage");
 CALL_AT_PROFILE(messageDrawCallSite, DrawMessage, ".rept 8; push 32(%esp); .endr", CopyMessage, "ret $32");
@@ -30,21 +31,23 @@ int FASTCALL CopyMessage(IDirectDrawSurface* target, IDirectDrawSurface* source,
 
 static void DrawInset(int left, const char* heading, const char* text) {
     FillRectangle(panel, &(RECT){left, 14, left + 236, 108}, kInset);
-    DrawLabel(panel, heading, (RECT){left + 12, 22, left + 228, 44}, &(LabelStyle){14, true, kAmber, kInset, 0});
+    DrawLabel(panel, heading, (RECT){left + 12, 22, left + 228, 44},
+              &(LabelStyle){14, true, kAmber, kInset, 0});
     DrawLabel(panel, text, (RECT){left + 12, 50, left + 228, 104},
               &(LabelStyle){11, false, RGB(224, 230, 240), kInset, DT_WORDBREAK});
 }
 
 static RECT OnMap(int west, int south, int east, int north) {
-    return (RECT){kMapOriginX + west / kMapScale, kMapOriginY - north / kMapScale, kMapOriginX + east / kMapScale,
-                  kMapOriginY - south / kMapScale};
+    return (RECT){kMapOriginX + west / kMapScale, kMapOriginY - north / kMapScale,
+                  kMapOriginX + east / kMapScale, kMapOriginY - south / kMapScale};
 }
 
 void HudStart(void) {
     panel = CreatePicture(kViewWidth, kPanelHeight);
     FillRectangle(panel, NULL, kPanelColour);
     FillRectangle(panel, &(RECT){0, 0, kViewWidth, 2}, kAmber);
-    DrawInset(16, "STAND-IN MISSION", "This is not the game. It is a test scene, drawn the way the game draws.");
+    DrawInset(16, "STAND-IN MISSION",
+              "This is not the game. It is a test scene, drawn the way the game draws.");
     DrawInset(388, "THE YARD", "Cross the yard and find the green target in the hall.");
     const RECT yard = OnMap(-1500, -1150, 1500, 1860);
     const RECT hall = OnMap(-600, 860, 600, 1760);
@@ -74,6 +77,7 @@ void DrawHud(IDirectDrawSurface* target, Vector player) {
     DrawCross(target, kViewWidth / 2, kViewHeight / 2, 5, RGB(255, 255, 255));
 
     const int bottom = 8 + kMessageHeight;
-    CHECK_EQ(DrawMessage(target, message, 8, 8, 8 + kMessageWidth, bottom, 0, 0, kMessageWidth, kMessageHeight),
-             bottom);
+    CHECK_EQ(
+        DrawMessage(target, message, 8, 8, 8 + kMessageWidth, bottom, 0, 0, kMessageWidth, kMessageHeight),
+        bottom);
 }

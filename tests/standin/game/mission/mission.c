@@ -25,8 +25,10 @@ static DWORD lastFrame;
 static float sightFieldOfView;
 static Drawn drawn;
 
-CALL_AT_PROFILE(extensionCallSiteA, ExtensionForLoading, "push $'.'; push 8(%esp)", strrchr, "add $8, %esp; ret");
-CALL_AT_PROFILE(extensionCallSiteB, ExtensionForSaving, "push $'.'; push 8(%esp)", strrchr, "add $8, %esp; ret");
+CALL_AT_PROFILE(extensionCallSiteA, ExtensionForLoading, "push $'.'; push 8(%esp)", strrchr,
+                "add $8, %esp; ret");
+CALL_AT_PROFILE(extensionCallSiteB, ExtensionForSaving, "push $'.'; push 8(%esp)", strrchr,
+                "add $8, %esp; ret");
 const char* ExtensionForLoading(const char* path);
 const char* ExtensionForSaving(const char* path);
 
@@ -100,8 +102,8 @@ void MissionReport(void) {
     Slopes slopes;
     GetSlopes(&camera, &slopes);
     Report("mission: projects %.0f, clips %.0f, keeps %.0f, other view %.0f degrees",
-           camera.projectedFieldOfView / kDegree, 2 * Atan2(slopes.x, 1) / kDegree, camera.fieldOfView / kDegree,
-           sightFieldOfView / kDegree);
+           camera.projectedFieldOfView / kDegree, 2 * Atan2(slopes.x, 1) / kDegree,
+           camera.fieldOfView / kDegree, sightFieldOfView / kDegree);
     Report("mission: %d props, %s chimney, %s figure", drawn.props, drawn.chimney ? "a" : "no",
            drawn.detailedFigure ? "detailed" : "plain");
     if (drawn.hall) {

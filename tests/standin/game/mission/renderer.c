@@ -17,7 +17,9 @@ static IDirect3DViewport2* viewport;
 static IDirect3DMaterial2* materials[2];
 static IDirect3DLight* light;
 
-void SetState(D3DRENDERSTATETYPE state, DWORD value) { IDirect3DDevice2_SetRenderState(device, state, value); }
+void SetState(D3DRENDERSTATETYPE state, DWORD value) {
+    IDirect3DDevice2_SetRenderState(device, state, value);
+}
 
 static void SetFogDistance(D3DLIGHTSTATETYPE state, float distance) {
     IDirect3DDevice2_SetLightState(device, state, *(DWORD*)&distance);
@@ -34,8 +36,10 @@ static void AttachDepthBuffer(IDirectDraw* directDraw) {
 }
 
 static D3DMATERIALHANDLE CreateMaterial(IDirect3DMaterial2** material, D3DCOLOR colour) {
-    const D3DCOLORVALUE value = {
-        {RGBA_GETRED(colour) / 255.0F}, {RGBA_GETGREEN(colour) / 255.0F}, {RGBA_GETBLUE(colour) / 255.0F}, {1}};
+    const D3DCOLORVALUE value = {{RGBA_GETRED(colour) / 255.0F},
+                                 {RGBA_GETGREEN(colour) / 255.0F},
+                                 {RGBA_GETBLUE(colour) / 255.0F},
+                                 {1}};
     D3DMATERIAL description = {.dwSize = sizeof description, .diffuse = value, .ambient = value};
     D3DMATERIALHANDLE handle;
     CHECK_EQ(IDirect3D2_CreateMaterial(direct3D, material, NULL), D3D_OK);
@@ -154,19 +158,26 @@ static void DrawSide(Vector corner, Vector across, Vector down, float tile) {
     int indexCount = 0;
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column, ++vertexCount) {
-            const Vector offset = Plus(Times(across, (float)column / columns), Times(down, (float)row / rows));
+            const Vector offset =
+                Plus(Times(across, (float)column / columns), Times(down, (float)row / rows));
             const Vector at = Plus(corner, offset);
             const Vector mapped = tile > 0 ? at : offset;
-            vertices[vertexCount] = (D3DVERTEX){
-                {at.x}, {at.y}, {at.z}, {normal.x}, {normal.y}, {normal.z}, {Dot(mapped, perU)}, {Dot(mapped, perV)}};
+            vertices[vertexCount] = (D3DVERTEX){{at.x},
+                                                {at.y},
+                                                {at.z},
+                                                {normal.x},
+                                                {normal.y},
+                                                {normal.z},
+                                                {Dot(mapped, perU)},
+                                                {Dot(mapped, perV)}};
             const int steps[] = {0, 1, columns + 1, 1, columns + 2, columns + 1};
             for (size_t step = 0; row < rows && column < columns && step < COUNT_OF(steps); ++step) {
                 indices[indexCount++] = vertexCount + steps[step];
             }
         }
     }
-    IDirect3DDevice2_DrawIndexedPrimitive(device, D3DPT_TRIANGLELIST, D3DVT_VERTEX, vertices, vertexCount, indices,
-                                          indexCount, 0);
+    IDirect3DDevice2_DrawIndexedPrimitive(device, D3DPT_TRIANGLELIST, D3DVT_VERTEX, vertices, vertexCount,
+                                          indices, indexCount, 0);
 }
 
 void DrawBox(const Box* box) {

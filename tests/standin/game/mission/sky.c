@@ -24,7 +24,8 @@ void METHOD DrawClouds(CloudLayer* self, int width, int height);
 static void DrawTent(void) {
     const float radius = 2000;
     const Vector eye = camera.position;
-    D3DLVERTEX fan[kTentSides + 2] = {{.x = eye.x, .y = eye.y + radius * 0.4F, .z = eye.z, .color = 0xFFFFFFFF}};
+    D3DLVERTEX fan[kTentSides + 2] = {
+        {.x = eye.x, .y = eye.y + radius * 0.4F, .z = eye.z, .color = 0xFFFFFFFF}};
     for (int side = 0; side <= kTentSides; ++side) {
         const float angle = 2 * kPi * side / kTentSides;
         fan[side + 1] = (D3DLVERTEX){.x = eye.x + radius * Sin(angle),

@@ -114,7 +114,8 @@ static void Paint(IDirectDrawSurface* surface, Texture texture) {
         for (int x = 0; x < kSize; ++x) {
             const Texel texel = painters[texture](x, y);
             row[x] = Channel(texel.red, format->dwRBitMask) | Channel(texel.green, format->dwGBitMask) |
-                     Channel(texel.blue, format->dwBBitMask) | Channel(texel.alpha, format->dwRGBAlphaBitMask);
+                     Channel(texel.blue, format->dwBBitMask) |
+                     Channel(texel.alpha, format->dwRGBAlphaBitMask);
         }
     }
     IDirectDrawSurface_Unlock(surface, NULL);
@@ -136,8 +137,9 @@ void CreateTextures(IDirectDraw* directDraw, IDirect3DDevice2* device) {
         IDirectDrawSurface* surface;
         CHECK_EQ(IDirectDraw_CreateSurface(directDraw, &description, &surface, NULL), DD_OK);
         Paint(surface, texture);
-        CHECK_EQ(IDirectDrawSurface_QueryInterface(surface, &IID_IDirect3DTexture2, (void**)&textures[texture]),
-                 DD_OK);
+        CHECK_EQ(
+            IDirectDrawSurface_QueryInterface(surface, &IID_IDirect3DTexture2, (void**)&textures[texture]),
+            DD_OK);
         CHECK_EQ(IDirect3DTexture2_GetHandle(textures[texture], device, &handles[texture]), D3D_OK);
         IDirectDrawSurface_Release(surface);
     }

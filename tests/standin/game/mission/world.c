@@ -5,27 +5,20 @@
 #include "tests/standin/lib/guest.h"
 
 #define BOX(west, bottom, south, east, top, north, texture, tile) \
-    {{{west}, {bottom}, {south}}, {{east}, {top}, {north}}, texture, tile}
+    { {{west}, {bottom}, {south}}, {{east}, {top}, {north}}, texture, tile }
 
 enum { kDoorHalfWidth = 110, kDoorHeight = 260, kDoorNorth = 900, kHallHalfWidth = 560, kHallEnd = 1760 };
 
 static const Box ground = BOX(-1500, -10, -1100, 1500, 0, 1900, kPaving, 200);
 
 static const Box buildings[] = {
-    BOX(-1540, 0, -1100, -1500, 260, 1900, kBrick, 140),
-    BOX(1500, 0, -1100, 1540, 260, 1900, kBrick, 140),
-    BOX(-1540, 0, -1140, 1540, 260, -1100, kBrick, 140),
-    BOX(-1540, 0, 1900, 1540, 260, 1940, kBrick, 140),
-    BOX(-600, 0, 860, -110, 440, 900, kBrick, 140),
-    BOX(110, 0, 860, 600, 440, 900, kBrick, 140),
-    BOX(-110, 260, 860, 110, 440, 900, kBrick, 140),
-    BOX(-600, 0, 900, -570, 440, 1800, kBrick, 140),
-    BOX(570, 0, 900, 600, 440, 1800, kBrick, 140),
-    BOX(-570, 0, 1770, 570, 440, 1800, kBrick, 140),
-    BOX(-640, 440, 820, 640, 480, 1840, kPlaster, 300),
-    BOX(-150, 0, 830, -108, 258, 859, kPlaster, 300),
-    BOX(108, 0, 830, 150, 258, 859, kPlaster, 300),
-    BOX(-175, 258, 815, 175, 305, 859, kPlaster, 300),
+    BOX(-1540, 0, -1100, -1500, 260, 1900, kBrick, 140), BOX(1500, 0, -1100, 1540, 260, 1900, kBrick, 140),
+    BOX(-1540, 0, -1140, 1540, 260, -1100, kBrick, 140), BOX(-1540, 0, 1900, 1540, 260, 1940, kBrick, 140),
+    BOX(-600, 0, 860, -110, 440, 900, kBrick, 140),      BOX(110, 0, 860, 600, 440, 900, kBrick, 140),
+    BOX(-110, 260, 860, 110, 440, 900, kBrick, 140),     BOX(-600, 0, 900, -570, 440, 1800, kBrick, 140),
+    BOX(570, 0, 900, 600, 440, 1800, kBrick, 140),       BOX(-570, 0, 1770, 570, 440, 1800, kBrick, 140),
+    BOX(-640, 440, 820, 640, 480, 1840, kPlaster, 300),  BOX(-150, 0, 830, -108, 258, 859, kPlaster, 300),
+    BOX(108, 0, 830, 150, 258, 859, kPlaster, 300),      BOX(-175, 258, 815, 175, 305, 859, kPlaster, 300),
 };
 
 static const Box props[] = {
@@ -41,24 +34,27 @@ static const Box props[] = {
 };
 
 static const Box town[] = {
-    BOX(-3600, 0, 3600, -2500, 1300, 4400, kPlaster, 600),  BOX(-2300, 0, 4400, -1500, 2000, 5000, kBrick, 500),
-    BOX(2600, 0, 3400, 3700, 1000, 4200, kPlaster, 600),    BOX(3600, 0, 500, 4400, 1500, 2200, kBrick, 500),
-    BOX(-4400, 0, -900, -3500, 1100, 1500, kPlaster, 600),  BOX(-1200, 0, -4800, 900, 1400, -4000, kBrick, 500),
+    BOX(-3600, 0, 3600, -2500, 1300, 4400, kPlaster, 600),
+    BOX(-2300, 0, 4400, -1500, 2000, 5000, kBrick, 500),
+    BOX(2600, 0, 3400, 3700, 1000, 4200, kPlaster, 600),
+    BOX(3600, 0, 500, 4400, 1500, 2200, kBrick, 500),
+    BOX(-4400, 0, -900, -3500, 1100, 1500, kPlaster, 600),
+    BOX(-1200, 0, -4800, 900, 1400, -4000, kBrick, 500),
 };
 
 static const Box chimney = BOX(3700, 0, 8000, 4100, 3200, 8400, kStripes, 900);
 
 static const Box hall[] = {
-    BOX(-560, -8, 900, 560, 1, 1760, kTiles, 160),       BOX(-560, 400, 900, 560, 410, 1760, kPlaster, 300),
-    BOX(-569, 0, 900, -560, 400, 1760, kPlaster, 300),   BOX(560, 0, 900, 569, 400, 1760, kPlaster, 300),
-    BOX(-560, 0, 1760, 560, 400, 1769, kPlaster, 300),   BOX(-90, 110, 1750, 90, 290, 1760, kTarget, 0),
-    BOX(-300, 0, 1450, -200, 100, 1550, kCrate, 0),      BOX(130, 0, 1560, 250, 120, 1680, kCrate, 0),
+    BOX(-560, -8, 900, 560, 1, 1760, kTiles, 160),     BOX(-560, 400, 900, 560, 410, 1760, kPlaster, 300),
+    BOX(-569, 0, 900, -560, 400, 1760, kPlaster, 300), BOX(560, 0, 900, 569, 400, 1760, kPlaster, 300),
+    BOX(-560, 0, 1760, 560, 400, 1769, kPlaster, 300), BOX(-90, 110, 1750, 90, 290, 1760, kTarget, 0),
+    BOX(-300, 0, 1450, -200, 100, 1550, kCrate, 0),    BOX(130, 0, 1560, 250, 120, 1680, kCrate, 0),
 };
 
 static const Box figure[] = {
-    BOX(-1000, 0, 1300, -982, 85, 1320, kCrate, 200),     BOX(-974, 0, 1300, -956, 85, 1320, kCrate, 200),
-    BOX(-1004, 85, 1298, -952, 150, 1322, kTarget, 0),    BOX(-1018, 80, 1303, -1006, 148, 1317, kCrate, 200),
-    BOX(-950, 80, 1303, -938, 148, 1317, kCrate, 200),    BOX(-990, 153, 1299, -966, 180, 1321, kPlaster, 100),
+    BOX(-1000, 0, 1300, -982, 85, 1320, kCrate, 200),  BOX(-974, 0, 1300, -956, 85, 1320, kCrate, 200),
+    BOX(-1004, 85, 1298, -952, 150, 1322, kTarget, 0), BOX(-1018, 80, 1303, -1006, 148, 1317, kCrate, 200),
+    BOX(-950, 80, 1303, -938, 148, 1317, kCrate, 200), BOX(-990, 153, 1299, -966, 180, 1321, kPlaster, 100),
 };
 static const Box plainFigure = BOX(-1004, 0, 1298, -952, 180, 1322, kCrate, 200);
 
@@ -166,7 +162,8 @@ Drawn DrawWorld(void) {
     DrawThoseInView(town, COUNT_OF(town));
     drawn.chimney = DrawIfInView(&chimney);
     drawn.detailedFigure = Length(ToCamera(plainFigure.low)) < characterDetail.switchDistances[0];
-    DrawThoseInView(drawn.detailedFigure ? figure : &plainFigure, drawn.detailedFigure ? COUNT_OF(figure) : 1);
+    DrawThoseInView(drawn.detailedFigure ? figure : &plainFigure,
+                    drawn.detailedFigure ? COUNT_OF(figure) : 1);
 
     drawn.hall = FindOpeningToHall(&drawn.doorway);
     if (drawn.hall) {

@@ -25,6 +25,12 @@ static void ShowFrames(int count) {
     }
 }
 
+static DWORD WINAPI Stall(void* unused) {
+    (void)unused;
+    Pause(INFINITE);
+    return 0;
+}
+
 int GuestMain(void) {
     if (!DisplayStart(OpenWindow(IgnoreMessage))) {
         return 1;
@@ -32,6 +38,10 @@ int GuestMain(void) {
     MissionStart(directDraw, backBuffer);
     // The widening follows the frame presented before.
     ShowFrames(2);
+    if (HasArgument("stall")) {
+        CreateThread(NULL, 0, Stall, NULL, 0, NULL);
+        Stall(NULL);
+    }
     for (size_t stop = 0; stop < COUNT_OF(stops); ++stop) {
         MissionPlace(stops[stop].east, stops[stop].north, stops[stop].degrees);
         TakeScreenshot();
