@@ -7,7 +7,7 @@
 
 // The call gives this result and sets this last error.
 #define CHECK_ERROR(call, result, error) \
-    (SetLastError(0xBAD), CHECK_EQ(call, result) && CHECK_EQ(GetLastError(), error))
+    (SetLastError(0xBAD), CHECK_EQ(call, result), CHECK_EQ(GetLastError(), error))
 
 static inline HANDLE Open(const char* path, DWORD access, DWORD disposition) {
     return CreateFileA(path, access, FILE_SHARE_READ, NULL, disposition, FILE_ATTRIBUTE_NORMAL, NULL);

@@ -1,7 +1,7 @@
 // Talks to the test over loopback. The test answers each message with "re: " and the message.
 #include "tests/standin/guests/kernel/checks.h"
 
-#define CHECK_REFUSED(call, error) (CHECK_EQ(call, SOCKET_ERROR) && CHECK_EQ(WSAGetLastError(), error))
+#define CHECK_REFUSED(call, error) (CHECK_EQ(call, SOCKET_ERROR), CHECK_EQ(WSAGetLastError(), error))
 
 static SOCKET Bound(int type, struct sockaddr_in* address) {
     const SOCKET bound = socket(AF_INET, type, 0);

@@ -44,7 +44,7 @@ static void CheckCase(void) {
 static char formatted[1025];
 
 #define CHECK_FORMAT(expected, ...) \
-    (CHECK_EQ(wsprintfA(formatted, __VA_ARGS__), strlen(expected)) && CHECK_TEXT(formatted, expected))
+    (CHECK_EQ(wsprintfA(formatted, __VA_ARGS__), strlen(expected)), CHECK_TEXT(formatted, expected))
 
 static void CheckFormatting(void) {
     CHECK_FORMAT("   ab|7   |00FF|0xff|-3", "%5.2s|%-4d|%04X|%#x|%hi", "abc", 7, 255, 255, -3);
