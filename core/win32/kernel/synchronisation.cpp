@@ -61,7 +61,7 @@ struct CriticalSection {
 };
 static_assert(sizeof(CriticalSection) == 24);
 
-// The game deletes sections that its other threads may still enter, so a mutex outlives its section.
+// Another thread may still enter a section that the game has deleted, so a mutex outlives its section.
 class SectionMutexes {
 public:
     std::recursive_mutex* Create() {
@@ -76,23 +76,19 @@ public:
             return;
         }
         const std::lock_guard lock(retirementMutex_);
-        while (!retired_.empty() && IsDue(retired_.front(), nowMillis)) {
+        while (!retired_.empty() && ClockReached(nowMillis, retired_.front().keepUntil)) {
             retired_.pop_front();
         }
-        retired_.push_back({std::move(owned), nowMillis});
+        retired_.push_back({std::move(owned), nowMillis + kGraceMillis});
     }
 
 private:
-    static constexpr int32_t kGraceMillis = 10000;
+    static constexpr uint32_t kGraceMillis = 10000;
 
     struct Retired {
         std::shared_ptr<std::recursive_mutex> mutex;
-        uint32_t retiredAt;
+        uint32_t keepUntil;
     };
-
-    static bool IsDue(const Retired& retired, uint32_t nowMillis) {
-        return static_cast<int32_t>(nowMillis - retired.retiredAt) >= kGraceMillis;
-    }
 
     HandleTable<std::recursive_mutex> live_;
     std::mutex retirementMutex_;
