@@ -20,7 +20,8 @@ std::map<fs::path, std::string> ContentsOf(const fs::path& folder) {
 
 TEST(WindowsFunctions, EveryOneKeepsTheStackAndTheRegistersAsItsDeclarationSays) {
     std::string reason;
-    const auto image = ReadGameExe(AsBytes(Slurp(BuildPath("guests/conventions/RainbowSix.exe"))), false, reason);
+    const auto image =
+        ReadGameExe(AsBytes(Slurp(BuildPath("guests/conventions/RainbowSix.exe"))), false, reason);
     ASSERT_TRUE(image) << reason;
     std::map<std::string, int> importsPerDll;
     for (const GameImport& import : image->imports) {
@@ -42,16 +43,16 @@ TEST(WindowsFunctions, Kernel32AnswersAsWindowsDoes) {
     const Installation game("kernel32");
     EXPECT_EQ(game.Run({.environment = {{"TZ", "EET-2"}}}), 0);
     const std::string log = game.Log();
-    for (const char* once : {"platform: VirtualAlloc protection 40 (read/write used)",
-                             "platform: the game asked for a suspended thread (started at once)",
-                             "platform: the game asked for a named event (start): made as an unnamed one",
-                             "platform: the game waited on a handle that is not one of its events",
-                             "platform: game timer every 10 ms (Vantral's timer)",
-                             "platform: a game timer pulses an event (signalled instead)",
-                             "platform: text in code page 65001 (read as 1252)",
-                             "platform: LCMapString flags 400 not supported",
-                             "game: loads dinput.dll (not found)",
-                             "platform: Windows functions the game used this session (0 of 0 routed): "}) {
+    for (const char* once :
+         {"platform: VirtualAlloc protection 40 (read/write used)",
+          "platform: the game asked for a suspended thread (started at once)",
+          "platform: the game asked for a named event (start): made as an unnamed one",
+          "platform: the game waited on a handle that is not one of its events",
+          "platform: game timer every 10 ms (Vantral's timer)",
+          "platform: a game timer pulses an event (signalled instead)",
+          "platform: text in code page 65001 (read as 1252)", "platform: LCMapString flags 400 not supported",
+          "game: loads dinput.dll (not found)",
+          "platform: Windows functions the game used this session (0 of 0 routed): "}) {
         EXPECT_EQ(CountOccurrences(log, once), 1) << once;
     }
 }

@@ -34,7 +34,10 @@ struct LoadedLibrary {
 
 // Recursive, because it is held while an entry point runs, and that may load and free libraries itself.
 std::recursive_mutex libraryMutex;
-std::vector<std::shared_ptr<LoadedLibrary>> loadedLibraries;
+
+// Never destroyed: a library that is still loaded at exit may have threads running in it.
+auto& loadedLibraries = *new std::vector<std::shared_ptr<LoadedLibrary>>;
+
 bool libraryCallCounting = false;
 std::deque<CallCounter> libraryCallCounts;
 

@@ -103,7 +103,7 @@ public:
             api_.cleanup(&handle_);
             return run_;
         }
-        Decompress(Compress(SpeechLikeSignal(format_)));
+        Decompress(Compress());
         Record("cleanup", api_.cleanup(&handle_));
         return run_;
     }
@@ -166,11 +166,12 @@ private:
         run_.data.Append(BytesOf(converter).subspan(offsetof(VoiceConverter, input.used)));
     }
 
-    Bytes Compress(Bytes pcm) {
+    Bytes Compress() {
         VoiceConverter converter = NewConverter(true);
         if (Record("cmpInit", api_.compressor.start(&converter)) != 0) {
             return {};
         }
+        Bytes pcm = SpeechLikeSignal(format_);
         ByteWriter compressed;
         for (size_t offset = 0; offset + pcmPerCall_ <= pcm.size(); offset += pcmPerCall_) {
             Bytes output(compressedPerCall_ + kOutputSlack, kOutputFiller);

@@ -51,7 +51,8 @@ TEST_F(Overlay, ModsReplaceDataButNeverSavedGames) {
 TEST_F(Overlay, EagleWatchsModsComeFirstAndPicturesAreReported) {
     struct Pictures : ModListener {
         void PictureReplaced(std::string_view modPath, std::string_view originalPath) override {
-            replaced.push_back(ReplaceAll(std::string(modPath) + " " + std::string(originalPath), GameFolder(), ""));
+            replaced.push_back(
+                ReplaceAll(std::string(modPath) + " " + std::string(originalPath), GameFolder(), ""));
         }
         std::vector<std::string> replaced;
     } pictures;

@@ -41,7 +41,9 @@ protected:
         return section.rawOffset + rva - section.rva;
     }
 
-    static VoiceCodecApi Bind(const char* name) { return BindVoiceCodecApi(LoadWindowsLibrary(name), true).value(); }
+    static VoiceCodecApi Bind(const char* name) {
+        return BindVoiceCodecApi(LoadWindowsLibrary(name), true).value();
+    }
 
     const std::string codec = Slurp(BuildPath("guests/voice/VCT32150.dll"));
     const size_t pe = ByteReader(AsBytes(codec), kPeOffsetField).U32();
@@ -90,7 +92,8 @@ TEST_F(Library, ADamagedOneIsRefusedWithTheReason) {
         {Patched(pe + offsetof(PeHeaders, relocations.size), kFarAway), "its relocations are invalid"},
         {Patched(OffsetOf(headers.relocations.rva), kFarAway), "it has a relocation Vantral does not know"},
         {ReplaceAll(codec, "Find", "Lose"),
-         "it uses system functions Vantral does not have: KERNEL32.dll:LoseClose KERNEL32.dll:LoseFirstFileA"},
+         "it uses system functions Vantral does not have: KERNEL32.dll:LoseClose "
+         "KERNEL32.dll:LoseFirstFileA"},
         {Patched(OffsetOf(headers.entryRva), returnFalse), "its startup failed"},
     };
     for (const auto& [file, reason] : cases) {
@@ -121,25 +124,31 @@ TEST_F(Library, RandomDamageNeverLeadsOutsideTheImage) {
     }
 }
 
-TEST_F(Library, TheSelfTestFeedsTheCodecItsSignal) {
+TEST_F(Library, TheSelfTestFeedsTheCodecItsSignalAndRecordsNoAddress) {
     const VoiceTestRun run = ExerciseVoiceCodec(Bind("VCT32150.dll"), 8000, 16, 0);
     EXPECT_EQ(run.transcript,
               "init=0 codecs=2 info=0 info=0 found=1 samplesPerFrame=180 bytesPerFrame=7 cmpInit=0 "
               "voxBytes=1232 dcmpInit=0 pcmBytes=63360 outRms=257 cleanup=0 ");
     // Our codec passes on the first samples of each call: from the start, a vowel and a pause.
-    const std::array<int16_t, 4> excerpts[] = {{2960, 3526, 3410, 2558}, {55, 364, 905, 1816}, {-63, 71, 94, -21}};
+    const std::array<int16_t, 4> excerpts[] = {
+        {2960, 3526, 3410, 2558}, {55, 364, 905, 1816}, {-63, 71, 94, -21}};
     for (const auto& samples : excerpts) {
         EXPECT_TRUE(Contains(AsText(run.data.View()), AsText(ByteWriter().Write(samples).View())));
     }
+    const VoiceTestRun elsewhere = ExerciseVoiceCodec(Bind("second.vxp"), 8000, 16, 0);
+    EXPECT_TRUE(AsText(elsewhere.data.View()) == AsText(run.data.View()));
 }
 
 uint16_t GAME_API RefuseToStart(VoiceConverter* /*converter*/) { return 5; }
 
 TEST_F(Library, TheSelfTestTellsEqualCopiesFromUnequalOnes) {
     SetLibraryCallCounting(true);
-    const VoiceCodecApi own = Bind("VCT32150.dll");
+    VoiceCodecApi own = Bind("VCT32150.dll");
     SetLibraryCallCounting(false);
     VoiceCodecApi other = Bind("second.vxp");
+    // Without compression no signal is made, which takes long under emulation.
+    own.compressor.start = RefuseToStart;
+    other.compressor.start = RefuseToStart;
     CompareVoiceCodecs(own, other, 0);
     EXPECT_THAT(folder.Log(), HasSubstr("voice self-test: all identical"));
     EXPECT_THAT(folder.Log(), ContainsRegex("  VCT32150.dll FindFirstFileA +5\n"));

@@ -115,7 +115,8 @@ TEST_F(Kernel32, TheSoundLayerHearsOfWaveDataButNotOfSwapFiles) {
     for (const char* name : {"shot.wav", "Vantral-snd-1.tmp"}) {
         Spill(folder / name, "bang");
         char buffer[8];
-        CallApi("WINMM.dll", "mmioRead", CallApi("WINMM.dll", "mmioOpenA", name, 0, 0), buffer, sizeof buffer);
+        CallApi("WINMM.dll", "mmioRead", CallApi("WINMM.dll", "mmioOpenA", name, 0, 0), buffer,
+                sizeof buffer);
     }
     EXPECT_THAT(recorder.heard, ElementsAre("mmio: open shot.wav for reading", "shot.wav: bang",
                                             "mmio: open Vantral-snd-1.tmp for reading"));
@@ -223,7 +224,9 @@ TEST(Characters, EveryByteHasItsClass) {
     };
     for (const auto& [expected, ranges] : bytesOfClass) {
         for (const std::string_view range : Split(ranges, " ")) {
-            const auto number = [range](size_t at) { return std::stoi(std::string(range.substr(at, 2)), {}, 16); };
+            const auto number = [range](size_t at) {
+                return std::stoi(std::string(range.substr(at, 2)), {}, 16);
+            };
             for (int byte = number(0); byte <= number(range.size() - 2); ++byte) {
                 EXPECT_EQ(CharType1252(Cp1252ToCodePoint(static_cast<char>(byte))), expected) << byte;
             }

@@ -47,12 +47,9 @@ TEST(StoredValue, IsDecodedAsFarAsItMakesSense) {
         RegistryType type;
         std::string_view data;
     } cases[] = {
-        {"dword: -2", kNumber, "\xFE\xFF\xFF\xFF"},
-        {"dword:x", kNumber, "\0\0\0\0"sv},
-        {"hex:00Ab1", kBinary, "\0\xAB"sv},
-        {"hex:417g42", kBinary, "A"},
-        {".", kText, "Z:\\games\\r6\0"sv},
-        {"..\\x", kText, "..\\x\0"sv},
+        {"dword: -2", kNumber, "\xFE\xFF\xFF\xFF"}, {"dword:x", kNumber, "\0\0\0\0"sv},
+        {"hex:00Ab1", kBinary, "\0\xAB"sv},         {"hex:417g42", kBinary, "A"},
+        {".", kText, "Z:\\games\\r6\0"sv},          {"..\\x", kText, "..\\x\0"sv},
     };
     for (const auto& each : cases) {
         const RegistryValue value = DecodeRegistryValue("MapPath", each.stored, kBase);

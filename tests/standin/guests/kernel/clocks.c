@@ -27,7 +27,8 @@ static void CheckTimers(void) {
     CHECK(after.LowPart - before.LowPart >= 30000);
     CHECK(GetTickCount() - tickCount >= 30 && timeGetTime() - time >= 30);
 
-    const UINT oneShot = timeSetEvent(0, 0, (LPTIMECALLBACK)done, 0, TIME_ONESHOT | TIME_CALLBACK_EVENT_PULSE);
+    const UINT oneShot =
+        timeSetEvent(0, 0, (LPTIMECALLBACK)done, 0, TIME_ONESHOT | TIME_CALLBACK_EVENT_PULSE);
     WaitForSingleObject(done, INFINITE);
     CHECK_EQ(WaitForSingleObject(done, 20), WAIT_TIMEOUT);
     CHECK_EQ(timeKillEvent(oneShot), TIMERR_NOERROR);
@@ -40,7 +41,8 @@ static void CheckTimeZone(void) {
     FILETIME local;
     SYSTEMTIME time;
     CHECK(FileTimeToLocalFileTime(&unixEpoch, &local) && FileTimeToSystemTime(&local, &time));
-    CHECK(time.wYear == 1970 && time.wMonth == 1 && time.wDay == 1 && time.wDayOfWeek == 4 && time.wHour == 2);
+    CHECK(time.wYear == 1970 && time.wMonth == 1 && time.wDay == 1 && time.wDayOfWeek == 4 &&
+          time.wHour == 2);
 
     TIME_ZONE_INFORMATION zone;
     GetTimeZoneInformation(&zone);

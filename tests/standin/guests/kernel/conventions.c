@@ -45,8 +45,9 @@ static uint32_t Probe(const char* name, void* function, bool calleeCleans, uint3
     va_end(arguments);
 
     CheckEqual(espAfter - espBefore, calleeCleans ? 4 * count : 0, name, "bytes removed", 0);
-    CheckTrue(kept[0] == 0xB0B0B0B0 && kept[1] == 0x51515151 && kept[2] == 0xD1D1D1D1 && kept[3] == 0xB9B9B9B9,
-              name, "registers kept", 0);
+    CheckTrue(
+        kept[0] == 0xB0B0B0B0 && kept[1] == 0x51515151 && kept[2] == 0xD1D1D1D1 && kept[3] == 0xB9B9B9B9,
+        name, "registers kept", 0);
     if (probeShift == 0) {
         Report("probed %s", name);
     }
@@ -57,8 +58,8 @@ static uint32_t Probe(const char* name, void* function, bool calleeCleans, uint3
 #define COUNT_ARGUMENTS(...) FOURTEENTH(__VA_ARGS__, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
 
 // The call inside sizeof is never made, but holds the arguments to the header's declaration.
-#define PROBE(function, ...)                                             \
-    ((void)sizeof((function(__VA_ARGS__), 0)),                           \
+#define PROBE(function, ...)                                                \
+    ((void)sizeof((function(__VA_ARGS__), 0)),                              \
      Probe(#function, function, __builtin_has_attribute(function, stdcall), \
            COUNT_ARGUMENTS(function, ##__VA_ARGS__), ##__VA_ARGS__))
 

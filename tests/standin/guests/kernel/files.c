@@ -100,7 +100,8 @@ static void CheckNames(void) {
     CHECK(GetVolumeInformationA("Z:\\", NULL, 0, NULL, &longestName, NULL, path, sizeof path));
     CHECK_EQ(longestName, 255);
     CHECK_TEXT(path, "NTFS");
-    CHECK_ERROR(GetVolumeInformationA("D:\\", NULL, 0, NULL, NULL, NULL, NULL, 0), FALSE, ERROR_PATH_NOT_FOUND);
+    CHECK_ERROR(GetVolumeInformationA("D:\\", NULL, 0, NULL, NULL, NULL, NULL, 0), FALSE,
+                ERROR_PATH_NOT_FOUND);
 
     CHECK(strstr(ContentOf("C:\\nowhere\\CONSTANTS.TXT"), "WalkingSpeed"));
 }

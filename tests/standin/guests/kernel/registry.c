@@ -64,7 +64,8 @@ static void Read(void) {
     DWORD size = sizeof value;
     CHECK_EQ(RegQueryValueExA(game, "Volume", NULL, NULL, NULL, NULL), ERROR_FILE_NOT_FOUND);
     CHECK_EQ(RegQueryValueExA(game, "Raced", NULL, NULL, (BYTE*)&value, &size), ERROR_SUCCESS);
-    CHECK(RegQueryValueExA(game, "Callsign", NULL, NULL, (BYTE*)&value, &size) == ERROR_MORE_DATA && size == 7);
+    CHECK(RegQueryValueExA(game, "Callsign", NULL, NULL, (BYTE*)&value, &size) == ERROR_MORE_DATA &&
+          size == 7);
     CHECK(RegQueryValueExA(game, "Keys", NULL, NULL, NULL, &size) == ERROR_SUCCESS && size == 2);
     Report("raced %lu", value);
 }

@@ -72,7 +72,8 @@ static void Join(const struct sockaddr_in* peer) {
     Converse(connection, "joining");
     struct sockaddr_in other;
     int length = sizeof other;
-    CHECK(getpeername(connection, (struct sockaddr*)&other, &length) == 0 && other.sin_port == peer->sin_port);
+    CHECK(getpeername(connection, (struct sockaddr*)&other, &length) == 0 &&
+          other.sin_port == peer->sin_port);
 
     // The test has hung up. Writing on must fail, and not end the process.
     while (send(connection, "x", 1, 0) == 1) {
@@ -84,7 +85,8 @@ static void Join(const struct sockaddr_in* peer) {
 static void Host(void) {
     struct sockaddr_in own;
     const SOCKET listener = Bound(SOCK_STREAM, &own);
-    CHECK_REFUSED(connect(socket(AF_INET, SOCK_STREAM, 0), (struct sockaddr*)&own, sizeof own), WSAECONNREFUSED);
+    CHECK_REFUSED(connect(socket(AF_INET, SOCK_STREAM, 0), (struct sockaddr*)&own, sizeof own),
+                  WSAECONNREFUSED);
     CHECK_EQ(listen(listener, 1), 0);
     SetNonBlocking(listener, TRUE);
     CHECK_REFUSED(accept(listener, NULL, NULL), WSAEWOULDBLOCK);

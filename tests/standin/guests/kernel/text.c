@@ -16,7 +16,8 @@ static void CheckConversions(void) {
     CHECK(strcmp(text, "#z") == 0 && usedDefault);
 
     CPINFO info;
-    CHECK(GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1 && info.DefaultChar[0] == '?' && !info.LeadByte[0]);
+    CHECK(GetCPInfo(CP_ACP, &info) && info.MaxCharSize == 1 && info.DefaultChar[0] == '?' &&
+          !info.LeadByte[0]);
     CHECK_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SABBREVDAYNAME1, wide, 8), 4);
     CHECK_EQ(CompareStringW(0, 0, wide, -1, L"Mon", 3), CSTR_EQUAL);
 }
@@ -59,8 +60,13 @@ static void CheckFormatting(void) {
 
 static void CheckMulDiv(void) {
     static const int cases[][4] = {
-        {5, 3, 2, 8},           {-5, 3, 2, -8},       {5, 3, -2, -8},          {4, 1, 3, 1},
-        {0x40000000, 4, 1, -1}, {1, 1, INT32_MIN, 0}, {0x40000000, -2, 1, INT32_MIN},
+        {5, 3, 2, 8},
+        {-5, 3, 2, -8},
+        {5, 3, -2, -8},
+        {4, 1, 3, 1},
+        {0x40000000, 4, 1, -1},
+        {1, 1, INT32_MIN, 0},
+        {0x40000000, -2, 1, INT32_MIN},
         {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
     };
     for (size_t index = 0; index < COUNT_OF(cases); ++index) {

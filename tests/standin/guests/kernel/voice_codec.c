@@ -46,7 +46,8 @@ uint16_t WINAPI CodecInfo(uint32_t handle, uint32_t index, void* info) {
 static uint16_t Start(void* converter, int pcmStream) {
     FIELD(const void*, converter, 92) = bitRates;
     return !(FIELD(uint16_t, converter, 0) == 124 && FIELD(uint32_t, converter, 2) == kHandle &&
-             FIELD(uint32_t, converter, 106) == kCodecId && FIELD(uint32_t, converter, pcmStream) == 0x20200 &&
+             FIELD(uint32_t, converter, 106) == kCodecId &&
+             FIELD(uint32_t, converter, pcmStream) == 0x20200 &&
              FIELD(uint16_t, converter, pcmStream + 24) == 1);
 }
 
