@@ -70,7 +70,7 @@ bool ReadImportsOfDll(ByteSpan memory, const ImportDescriptor& descriptor, std::
         }
         imports.push_back(std::move(import));
     }
-    return true;
+    return thunks.Ok();
 }
 
 }  // namespace
