@@ -31,10 +31,14 @@ struct FakeInput : WindowInputListener {
 
     std::vector<std::pair<int, bool>> programStrokes;
     std::vector<int> assignedKeys;
+    int textBoxEnters = 0;
+    int planningClicks = 0;
     PointF menuPointer;
     PointF goCodePointer;
 
     void ClearPadInUse() override { padInUse = false; }
+    void TextBoxEnter() override { ++textBoxEnters; }
+    void NotePlanningLoadClick() override { ++planningClicks; }
     bool GamePlanningScreenShown() override { return planning; }
     bool ClassicKeyPresetInUse() override { return classicKeys; }
     bool GameMapShown() override { return mapShown; }

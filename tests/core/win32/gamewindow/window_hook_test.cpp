@@ -65,6 +65,20 @@ TEST_F(WindowHook, TellsTheGamepadsInputFromThePlayers) {
     }
 }
 
+TEST_F(WindowHook, NotesEnterClicksAndMarkersOnThePress) {
+    struct SoundLog : SoundMarkerListener {
+        int markers = 0;
+        void SoundLogMarker() override { ++markers; }
+    } soundLog;
+    soundMarkerListener.Connect(soundLog);
+    const auto counts = [&] { return std::vector{input.textBoxEnters, input.planningClicks, soundLog.markers}; };
+
+    Deliver({{kWmKeyUp, kVkReturn}, {kWmLButtonUp}, {kWmKeyUp, kVkF11}, {kWmKeyDown, kVkF11, kKeyWasDown}});
+    EXPECT_THAT(counts(), testing::Each(0));
+    EXPECT_THAT(Deliver({{kWmKeyDown, kVkReturn}, {kWmLButtonDown}, {kWmKeyDown, kVkF11}}), testing::SizeIs(3));
+    EXPECT_THAT(counts(), testing::Each(1));
+}
+
 TEST_F(WindowHook, PlanningTakesModernKeysForClassicOnes) {
     const Messages keys{{kWmKeyDown, 'W'}, {kWmKeyUp, kVkTab}, {kWmRButtonDown}};
     EXPECT_EQ(Deliver(keys), keys);
