@@ -46,7 +46,7 @@ bool CopyHostFileKeepTime(const std::string& source, const std::string& destinat
     if (fstat(input.Number(), &original) != 0 || !S_ISREG(original.st_mode)) {
         return false;
     }
-    if (struct stat old {}; lstat(destination.c_str(), &old) == 0) {
+    if (struct stat old{}; lstat(destination.c_str(), &old) == 0) {
         // Through a linked folder the destination can be the player's original itself.
         if (old.st_dev == original.st_dev && old.st_ino == original.st_ino && old.st_nlink == 1) {
             return true;

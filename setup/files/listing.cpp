@@ -71,7 +71,7 @@ private:
 Listing ListFilesRelative(std::string_view folder) {
     Listing listing;
     listing.root = FolderWithSlash(ResolveGamePath(folder));
-    if (struct stat status {}; stat(listing.root.c_str(), &status) == 0) {
+    if (struct stat status{}; stat(listing.root.c_str(), &status) == 0) {
         Lister(listing).ListFolder({}, status);
     }
     return listing;

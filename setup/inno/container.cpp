@@ -47,8 +47,8 @@ void CheckVersion(ByteSpan field) {
     std::array<int, 3> version{};
     auto& [major, minor, revision] = version;
     std::array<char, 8> kind{};
-    const int fields =
-        std::sscanf(id.c_str(), "Inno Setup Setup Data (%9d.%9d.%9d) %7s", &major, &minor, &revision, kind.data());
+    const int fields = std::sscanf(id.c_str(), "Inno Setup Setup Data (%9d.%9d.%9d) %7s", &major, &minor,
+                                   &revision, kind.data());
     const bool isUnicode = fields == 4 && std::string_view(kind.data()) == "(u)";
     if (!isUnicode || version < std::array{5, 5, 7} || version > std::array{5, 6, 0}) {
         throw InnoError("this installer is a version Vantral cannot read (" + id + ")");
@@ -125,7 +125,8 @@ Bytes InstallerFile::Read(uint64_t offset, uint64_t length) const {
 }
 
 std::optional<SetupLdrOffsets> FindSetupLdrOffsets(const InstallerFile& installer) {
-    const Bytes start = installer.TryRead(0, std::min(installer.Size(), kTableSearchLength)).value_or(Bytes());
+    const Bytes start =
+        installer.TryRead(0, std::min(installer.Size(), kTableSearchLength)).value_or(Bytes());
     for (ByteSpan rest = start; !rest.empty(); rest = rest.subspan(1)) {
         if (IsOffsetTable(rest)) {
             const auto offsets = ByteReader(rest, kTableOffsetsPosition).Read<SetupLdrOffsets>();

@@ -55,8 +55,8 @@ std::string InnoKeepPath(std::string_view name) {
     // The system would take a zero byte for the name's end, whatever the checks saw after it.
     const bool isSafe = !Contains(enclosed, "\\..\\") && !Contains(enclosed, "\\.\\") &&
                         lower.find_first_of({':', kNotAscii, '\0'}) == std::string::npos;
-    const bool isNeeded =
-        std::ranges::count(keptFiles, lower) > 0 || lower.starts_with("data\\") || lower.starts_with("music\\");
+    const bool isNeeded = std::ranges::count(keptFiles, lower) > 0 || lower.starts_with("data\\") ||
+                          lower.starts_with("music\\");
     return isSafe && isNeeded ? path : std::string();
 }
 
@@ -70,7 +70,8 @@ InnoOutputFile PlainFile(const InnoFileEntry& entry) {
     if (isDependency || !entry.data || !StartsWithNoCase(destination, kAppFolder)) {
         return {};
     }
-    return {InnoKeepPath(destination.substr(kAppFolder.size())), {{*entry.data, false, entry.data->fileSize}}};
+    return {InnoKeepPath(destination.substr(kAppFolder.size())),
+            {{*entry.data, false, entry.data->fileSize}}};
 }
 
 InnoPiece ZlibPart(const InnoFileEntry& entry) {

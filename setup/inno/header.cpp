@@ -100,8 +100,8 @@ std::optional<RawFileEntry> ParseInnoFileEntry(ByteReader& reader, uint32_t data
 
     // A name starts with a folder constant such as {app}; only the uninstaller has none.
     ByteReader name(entry.strings[kDestNameString]);
-    const bool nameFits = name.Remaining() == 0 ? tail.fileType == kUninstallerType
-                                                : name.U16() == '{' && name.Remaining() > 0;
+    const bool nameFits =
+        name.Remaining() == 0 ? tail.fileType == kUninstallerType : name.U16() == '{' && name.Remaining() > 0;
     const bool locationFits = entry.location == kNoLocation || entry.location < dataEntryCount;
     if (!reader.Ok() || tail.fileType > kLastFileType || !nameFits || !locationFits) {
         return std::nullopt;
@@ -155,8 +155,8 @@ InnoDataEntry ReadDataEntry(ByteSpan dataEntries, uint64_t location) {
 std::vector<InnoFileEntry> ParseInnoHeader(const InnoSetupData& setupData) {
     ByteReader header(setupData.header);
     const EntryCounts counts = ReadCounts(header);
-    if (uint64_t{counts.data} * sizeof(DataEntryRecord) != setupData.dataEntries.size() || counts.files == 0 ||
-        counts.files > kMaxFileEntries) {
+    if (uint64_t{counts.data} * sizeof(DataEntryRecord) != setupData.dataEntries.size() ||
+        counts.files == 0 || counts.files > kMaxFileEntries) {
         throw InnoError("the installer's header could not be read (entries)");
     }
     std::vector<InnoFileEntry> entries;

@@ -11,7 +11,8 @@ LzmaStream::LzmaStream(Method method, Bytes packed, uint32_t maxContents) : pack
     const bool isLzma2 = method == Method::kLzma2;
     ByteReader reader(packed_);
     const ByteSpan properties = reader.Take(isLzma2 ? 1 : 5);
-    std::array<lzma_filter, 2> chain = {{{isLzma2 ? LZMA_FILTER_LZMA2 : LZMA_FILTER_LZMA1}, {LZMA_VLI_UNKNOWN}}};
+    std::array<lzma_filter, 2> chain = {
+        {{isLzma2 ? LZMA_FILTER_LZMA2 : LZMA_FILTER_LZMA1}, {LZMA_VLI_UNKNOWN}}};
     if (!reader.Ok() ||
         lzma_properties_decode(chain.data(), nullptr, properties.data(), properties.size()) != LZMA_OK) {
         return;

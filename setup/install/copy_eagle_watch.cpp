@@ -42,7 +42,8 @@ bool AnyNamedFileMissing(const Listing& data, const Language* language) {
     for (const ListedEntry& file : data.files) {
         missing.erase(file.gameName);
     }
-    return std::ranges::any_of(missing, [language](const auto& name) { return SuitsLanguage(name, language); });
+    return std::ranges::any_of(missing,
+                               [language](const auto& name) { return SuitsLanguage(name, language); });
 }
 
 void MigrateCampaigns(const Listing& data, FileCopier& copier, SetupHooks& hooks) {
@@ -57,7 +58,8 @@ void MigrateCampaigns(const Listing& data, FileCopier& copier, SetupHooks& hooks
 void MigratePlans(const Listing& data, FileCopier& copier, SetupHooks& hooks) {
     std::vector<ListedEntry> plans;
     std::ranges::copy_if(data.files, std::back_inserter(plans), [&](const ListedEntry& file) {
-        return FolderOf(file.gameName) == kPlanFolder && IsCustomPlan(file.gameName, data.HostPath(file), true);
+        return FolderOf(file.gameName) == kPlanFolder &&
+               IsCustomPlan(file.gameName, data.HostPath(file), true);
     });
     copier.Destination().MakeFolder("plan");
     hooks.Info(FormatToString("  Eagle Watch custom plans migrated: %zu", copier.Copy(plans)));

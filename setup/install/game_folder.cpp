@@ -82,8 +82,8 @@ DetectedLanguage DetectEagleWatchLanguage(std::string_view gameFolder) {
 
     double bestShare = 0;
     for (const auto& [language, count] : counts) {
-        const double share =
-            static_cast<double>(count.certain + count.doubtful) / static_cast<double>(language->eagleWatchFiles);
+        const double share = static_cast<double>(count.certain + count.doubtful) /
+                             static_cast<double>(language->eagleWatchFiles);
         if (share > bestShare || (share == bestShare && language == fallback)) {
             best.language = language;
             bestShare = share;
@@ -94,7 +94,8 @@ DetectedLanguage DetectEagleWatchLanguage(std::string_view gameFolder) {
 
 std::string FindEagleWatchExe(std::string_view folder, const Language& language) {
     const std::string root = AbsoluteFolder(folder);
-    for (const std::string& place : {root + language.cdFolder + '\\', root + kEnglish->cdFolder + '\\', root}) {
+    for (const std::string& place :
+         {root + language.cdFolder + '\\', root + kEnglish->cdFolder + '\\', root}) {
         if (PathIsFile(place + kEagleWatchExe)) {
             return place + kEagleWatchExe;
         }

@@ -103,7 +103,8 @@ private:
         if (!PathIsFolder(DataFolder(source_))) {
             return hooks_.Fail("The data folder was not found in " + source_);
         }
-        constants_ = (PathIsFile(source_ + "Constants.txt") ? source_ : DataFolder(source_)) + "Constants.txt";
+        constants_ =
+            (PathIsFile(source_ + "Constants.txt") ? source_ : DataFolder(source_)) + "Constants.txt";
         return PathIsFile(constants_) || hooks_.Fail("Constants.txt was not found in " + source_);
     }
 

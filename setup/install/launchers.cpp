@@ -16,7 +16,8 @@ struct Launcher {
 };
 
 constexpr Launcher kRainbowSix = {"Rainbow Six.desktop", "Orvald's Rainbow Six", ""};
-constexpr Launcher kEagleWatch = {"Eagle Watch.desktop", "Orvald's Rainbow Six: Eagle Watch", " -missionpack"};
+constexpr Launcher kEagleWatch = {"Eagle Watch.desktop", "Orvald's Rainbow Six: Eagle Watch",
+                                  " -missionpack"};
 
 constexpr const char* kIconName = "vantral.png";
 

@@ -12,7 +12,8 @@ namespace {
 constexpr size_t kMaxMapLine = 200;
 
 constexpr std::string_view eagleWatchMaps[] = {
-    "citystreet_mp.map", "killhouse_2story_mp.map", "mp01.map", "mp02.map", "mp03.map", "mp04.map", "mp05.map",
+    "citystreet_mp.map", "killhouse_2story_mp.map", "mp01.map", "mp02.map", "mp03.map", "mp04.map",
+    "mp05.map",
 };
 
 bool HasExtension(std::string_view name, std::string_view extension) {

@@ -25,8 +25,8 @@ std::string FindPayloadFolder(const std::string& exeFolder) {
     return {};
 }
 
-bool WriteCoreProgram(const std::string& payloadFolder, const std::string& destination,
-                      ByteSpan gameData, SetupHooks& hooks) {
+bool WriteCoreProgram(const std::string& payloadFolder, const std::string& destination, ByteSpan gameData,
+                      SetupHooks& hooks) {
     auto program = payloadFolder.empty() ? std::nullopt : ReadWholeFile(payloadFolder + kCoreName);
     if (!program) {
         return hooks.Fail(std::string(kCoreMissingText));

@@ -15,8 +15,8 @@ constexpr std::string_view kCoreMissingText = "This setup program is damaged (Va
 std::string FindPayloadFolder(const std::string& exeFolder);
 
 // Writes the core program with the game data after it.
-bool WriteCoreProgram(const std::string& payloadFolder, const std::string& destination,
-                      ByteSpan gameData, SetupHooks& hooks);
+bool WriteCoreProgram(const std::string& payloadFolder, const std::string& destination, ByteSpan gameData,
+                      SetupHooks& hooks);
 
 bool WriteFfmpegLibraries(const std::string& payloadFolder, const std::string& destination,
                           SetupHooks& hooks);

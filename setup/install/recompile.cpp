@@ -42,7 +42,7 @@ public:
                    size_t progressTotal, SetupHooks& hooks)
         : target_(target),
           payloadFolder_(std::move(payloadFolder)),
-          buildFolder_(destination + "Vantral setup - recompiling/"),
+          buildFolder_(destination + "Vantral setup - recompiling\\"),
           library_(destination + target.library),
           progressTotal_(progressTotal),
           hooks_(hooks) {}
@@ -132,7 +132,8 @@ private:
         if (code == image.sections.end()) {
             return;
         }
-        const LeaveOutStats stats = LeaveOriginalCodeOut(report_, config_, kGameBase + code->rva, code->bytes);
+        const LeaveOutStats stats =
+            LeaveOriginalCodeOut(report_, config_, kGameBase + code->rva, code->bytes);
         hooks_.Info(FormatToString(
             "  %s: the original code left out (%u KB of its %u KB of instructions; kept: %u bytes the game "
             "reads as data, %u that Vantral checks).",
@@ -162,7 +163,8 @@ private:
 }  // namespace
 
 bool RecompileGames(const std::string& payloadFolder, const std::string& destination,
-                    GameExecutable& rainbowSix, std::optional<GameExecutable>& eagleWatch, SetupHooks& hooks) {
+                    GameExecutable& rainbowSix, std::optional<GameExecutable>& eagleWatch,
+                    SetupHooks& hooks) {
     hooks.Info(FormatToString("Recompiling the game's code for this computer%s ...",
                               eagleWatch ? " (Rainbow Six, then Eagle Watch)" : ""));
     const size_t total = (eagleWatch ? 2 : 1) * kUnitsPerGame;

@@ -5,7 +5,8 @@
 namespace vantral {
 namespace {
 
-constexpr SDL_DialogFileFilter installerFilters[] = {{"GOG installer (setup_*.exe)", "exe"}, {"All files", "*"}};
+constexpr SDL_DialogFileFilter installerFilters[] = {{"GOG installer (setup_*.exe)", "exe"},
+                                                     {"All files", "*"}};
 
 void DialogResultCallback(void* button, const char* const* paths, int /*filter*/) {
     if (paths == nullptr || paths[0] == nullptr) {

@@ -20,8 +20,8 @@ FontAtlas::FontAtlas(SDL_Renderer* renderer, std::string_view typeface, float si
     for (const uint8_t coverage : PackGlyphs(bytes, size * uiScale)) {
         pixels.push_back({UINT8_MAX, UINT8_MAX, UINT8_MAX, coverage});
     }
-    texture_.reset(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasSize_, atlasSize_));
+    texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasSize_,
+                                     atlasSize_));
     SDL_UpdateTexture(texture_.get(), nullptr, pixels.data(), atlasSize_ * int{sizeof(SDL_Color)});
     SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
 }
@@ -68,8 +68,8 @@ std::vector<uint8_t> FontAtlas::PackGlyphs(const unsigned char* typeface, float 
         stbtt_pack_context packer;
         stbtt_PackBegin(&packer, coverage.data(), atlasSize_, atlasSize_, 0, 1, nullptr);
         stbtt_PackSetOversampling(&packer, 2, 1);
-        const int fits =
-            stbtt_PackFontRange(&packer, typeface, 0, pixelSize, kFirstCharacter, kCharacterCount, glyphs_.data());
+        const int fits = stbtt_PackFontRange(&packer, typeface, 0, pixelSize, kFirstCharacter,
+                                             kCharacterCount, glyphs_.data());
         stbtt_PackEnd(&packer);
         if (fits != 0) {
             return coverage;

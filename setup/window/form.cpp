@@ -90,9 +90,11 @@ void SetupForm::RefreshSourceState(bool sourceChanged) {
     installEagleWatch.ticked = installEagleWatch.ticked || eagleWatchPlace != before;
     installEagleWatch.Offer(eagleWatchPlace != EagleWatchPlace::kNowhere);
 
-    const std::string& eagleWatch = eagleWatchPlace == EagleWatchPlace::kCd ? eagleWatchFolder.Text() : folder;
+    const std::string& eagleWatch =
+        eagleWatchPlace == EagleWatchPlace::kCd ? eagleWatchFolder.Text() : folder;
     OfferMigration(isFolder ? DataFolder(folder) : "", false, migrateSaves, migratePlans);
-    OfferMigration(installEagleWatch.ticked ? DataFolder(eagleWatch) : "", true, ewMigrateSaves, ewMigratePlans);
+    OfferMigration(installEagleWatch.ticked ? DataFolder(eagleWatch) : "", true, ewMigrateSaves,
+                   ewMigratePlans);
 }
 
 InstallRequest SetupForm::StartBuild() {

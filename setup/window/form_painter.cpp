@@ -176,7 +176,8 @@ void FormPainter::DrawButton(const WidgetInfo& info) {
         canvas_.Frame(info.box, kDisabledFace, kDisabledOutline);
     }
     const char* label = closes ? "Close" : info.label;
-    DrawLabel(label, info.box.x + (info.box.width - body_.Width(label)) / 2, info.box, TextColour(info.widget));
+    DrawLabel(label, info.box.x + (info.box.width - body_.Width(label)) / 2, info.box,
+              TextColour(info.widget));
 }
 
 void FormPainter::DrawDropDown(const WidgetInfo& info) {

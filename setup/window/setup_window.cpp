@@ -40,7 +40,8 @@ public:
         while (!closed_) {
             painter_.DrawSetupWindow();
             SDL_Event event;
-            for (bool any = SDL_WaitEventTimeout(&event, kFrameMilliseconds); any; any = SDL_PollEvent(&event)) {
+            for (bool any = SDL_WaitEventTimeout(&event, kFrameMilliseconds); any;
+                 any = SDL_PollEvent(&event)) {
                 Handle(event);
                 FollowFocus();
             }

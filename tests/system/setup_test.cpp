@@ -12,7 +12,9 @@ struct Place {
 };
 
 // In the window's units, before scaling.
-constexpr Place kDestinationField = {770, 94};
+constexpr Place kDestinationField = {770, 82};  // On its outline.
+constexpr Place kBrowseEagleWatch = {700, 330};
+constexpr Place kInstallEagleWatch = {872, 308};
 constexpr Place kMigrateSaves = {414, 225};
 constexpr Place kLanguage = {820, 330};
 constexpr Place kGermanItem = {870, 402};
@@ -34,10 +36,20 @@ protected:
     // A copy of the setup whose compiler waits for the test, so that an install can be caught half-way.
     fs::path SetupWithGatedCompiler() {
         fs::copy(BuildPath("dist"), scratch / "dist", fs::copy_options::recursive);
-        Spill(scratch / "dist/runtime/tcc/tcc",
-              FormatToString("#!/bin/sh\ntouch '%s'\nuntil [ -e '%s' ]; do sleep 0.1; done\nexec '%s' \"$@\"\n",
-                             compiling.c_str(), gate.c_str(), BuildPath("dist/runtime/tcc/tcc").c_str()));
+        Spill(
+            scratch / "dist/runtime/tcc/tcc",
+            FormatToString("#!/bin/sh\ntouch '%s'\nuntil [ -e '%s' ]; do sleep 0.1; done\nexec '%s' \"$@\"\n",
+                           compiling.c_str(), gate.c_str(), BuildPath("dist/runtime/tcc/tcc").c_str()));
         return scratch / "dist/vantral_setup";
+    }
+
+    // Stands in for the desktop's dialog, and chooses the Eagle Watch CD. Gives the value for PATH.
+    std::string PathWithFolderDialog() {
+        Spill(
+            scratch / "bin/zenity",
+            "#!/bin/sh\ncase \"$*\" in *--directory*) echo \"$HOME/EagleWatch\" ;; *) echo 3.44.0 ;; esac\n");
+        fs::permissions(scratch / "bin/zenity", fs::perms::owner_all);
+        return (scratch / "bin").native() + ":/usr/bin:/bin";
     }
 
     void FindWindow() {
@@ -49,7 +61,8 @@ protected:
         id.pop_back();
         EXPECT_THAT(display.Xdotool({"getwindowgeometry", id}),
                     HasSubstr(FormatToString("%dx%d", 911 * scale, 600 * scale)));
-        std::istringstream pointer(display.Xdotool({"mousemove", "--window", id, "0", "0", "getmouselocation"}));
+        std::istringstream pointer(
+            display.Xdotool({"mousemove", "--window", id, "0", "0", "getmouselocation"}));
         pointer.ignore(2) >> origin.x;
         pointer.ignore(3) >> origin.y;
         ASSERT_TRUE(Shows(kBarStart, kEmptyBar));
@@ -66,7 +79,8 @@ protected:
 
     void KeepScreenshot(const char* name) {
         fs::create_directories(BuildPath("screenshots"));
-        display.Screenshot().SavePng(BuildPath("screenshots") / FormatToString("setup-%s-%dx.png", name, scale));
+        display.Screenshot().SavePng(BuildPath("screenshots") /
+                                     FormatToString("setup-%s-%dx.png", name, scale));
     }
 
     int scale = GetParam();
@@ -85,6 +99,8 @@ TEST_P(SetupWindow, ANewPlayerInstallsBothGamesAndPlays) {
     ChildProcess setup({SetupWithGatedCompiler()}, {{"DISPLAY", display.Name()},
                                                     {"HOME", scratch.Path()},
                                                     {"XDG_DATA_HOME", std::nullopt},
+                                                    {"PATH", PathWithFolderDialog()},
+                                                    {"SDL_FILE_DIALOG_DRIVER", "zenity"},
                                                     {"SDL_VIDEO_X11_SCALING_FACTOR", std::to_string(scale)}});
     ASSERT_NO_FATAL_FAILURE(FindWindow());
     KeepScreenshot("start");
@@ -94,11 +110,12 @@ TEST_P(SetupWindow, ANewPlayerInstallsBothGamesAndPlays) {
     KeepScreenshot("failed");
 
     Click(kDestinationField);
+    ASSERT_TRUE(Shows(kDestinationField, kAccent));
     display.PressKey("Tab");
     Type("~/rainbowsix!");
     display.PressKey("BackSpace");
-    display.PressKey("Tab");
-    Type("~/EagleWatch");
+    Click(kBrowseEagleWatch);
+    ASSERT_TRUE(Shows(kInstallEagleWatch, kWhite));
     Click(kMigrateSaves);
     Click(kLanguage);
     ASSERT_TRUE(Shows(kGermanItem, kWhite));
@@ -117,13 +134,18 @@ TEST_P(SetupWindow, ANewPlayerInstallsBothGamesAndPlays) {
     ASSERT_TRUE(Shows(kCloseButton, kHoveredButton));
     EXPECT_GT(display.Screenshot().Count(kCompleteHeading), 100);
     KeepScreenshot("complete");
-    Click(kCloseButton);
+    if (scale == 1) {
+        Click(kCloseButton);
+    } else {
+        display.PressKey("alt+F4");
+    }
     EXPECT_EQ(setup.Wait(), 0);
 
     EXPECT_EQ(Slurp(installed / "data/save/alpha.cmp"), "campaign");
     EXPECT_TRUE(fs::exists(installed / "mpack/text/interface/german"));
-    const FinishedProcess game = RunProcess(
-        {SourcePath("scripts/run32"), installed / "Vantral", "-missionpack", "exit7"}, {{"DISPLAY", std::nullopt}});
+    const FinishedProcess game =
+        RunProcess({SourcePath("scripts/run32"), installed / "Vantral", "-missionpack", "exit7"},
+                   {{"DISPLAY", std::nullopt}});
     EXPECT_EQ(game.exitCode, 7) << game.output;
 }
 
@@ -137,9 +159,9 @@ TEST(SetupProgram, ReportsFailureInItsOutputAndItsExitCode) {
     EXPECT_THAT(install.output, HasSubstr("RainbowSix.exe was not found in "));
     EXPECT_TRUE(fs::is_empty(scratch.Path()));
 
-    const FinishedProcess window = RunProcess({setup}, {{"DISPLAY", std::nullopt},
-                                                        {"WAYLAND_DISPLAY", std::nullopt},
-                                                        {"XDG_RUNTIME_DIR", scratch.Path()}});
+    const FinishedProcess window = RunProcess(
+        {setup},
+        {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", scratch.Path()}});
     EXPECT_EQ(window.exitCode, 1);
     EXPECT_THAT(window.output, HasSubstr("Vantral Setup: "));
 }

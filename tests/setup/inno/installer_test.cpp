@@ -90,8 +90,8 @@ TEST_F(Inno, UndoesTheCallFilterExceptAcrossBlocks) {
 
 TEST_F(Inno, KeepsOnlyTheGamesFilesAndOnlyInsideTheFolder) {
     const Tree kept = FilesNamed({"RainbowSix.exe", "MVoice.vxp", "DATA/Map/a", "MUSIC/t.ogg"});
-    const Tree dropped = FilesNamed({"readme.txt", "database", R"(data\..\..\x)", "data/../../x", R"(data\.\x)",
-                                     R"(\data\x)", R"(data\c:x)", "data\\caf\xE9", "../x"});
+    const Tree dropped = FilesNamed({"readme.txt", "database", R"(data\..\..\x)", "data/../../x",
+                                     R"(data\.\x)", R"(\data\x)", R"(data\c:x)", "data\\caf\xE9", "../x"});
     for (const size_t partSize : {0, 100}) {
         Installer installer(kept + dropped + Tree{{"data\\map\\b", "b"}}, {.partSize = partSize});
         installer.files.push_back({"{app}\\data\\..\0\\x"s, "", "", 0});
@@ -112,8 +112,9 @@ TEST_F(Inno, ReadsOnlyTheVersionsThatItKnows) {
     Installer installer(smallGame, {});
     for (const auto& [version, isRead] : versions) {
         installer.version = "Inno Setup Setup Data " + version;
-        EXPECT_EQ(Unpack(installer.Serialize()),
-                  isRead ? "" : "this installer is a version Vantral cannot read (" + installer.version + ")");
+        EXPECT_EQ(
+            Unpack(installer.Serialize()),
+            isRead ? "" : "this installer is a version Vantral cannot read (" + installer.version + ")");
     }
 }
 
@@ -166,13 +167,18 @@ const Damage damageTable[] = {
      "could not unpack RainbowSix.exe from the installer (size)"},
     {kParts, [](Installer& it) { it.files[0].beforeInstall = "before_install('a', 'b')"; },
      "the installer's list of files could not be read (before_install('a', 'b'))"},
-    {kParts, [](Installer& it) { it.files[1] = {"{tmp}", "after_install(a,1,2)"}; },
+    {kParts,
+     [](Installer& it) {
+         it.files[1] = {"{tmp}", "after_install(a,1,2)"};
+     },
      "the installer's list of files could not be read (after_install(a,1,2))"},
     {kParts, [](Installer& it) { it.files.resize(1); }, "the installer's list of files is incomplete"},
     {kParts, [](Installer& it) { it.data[1].fileSize += 1; },
      "the installer's list of files does not match its contents"},
-    {kParts, [](Installer& it) { SetPartSize(it, "49"); }, "could not unpack RainbowSix.exe from the installer"},
-    {kParts, [](Installer& it) { SetPartSize(it, "51"); }, "could not unpack RainbowSix.exe from the installer"},
+    {kParts, [](Installer& it) { SetPartSize(it, "49"); },
+     "could not unpack RainbowSix.exe from the installer"},
+    {kParts, [](Installer& it) { SetPartSize(it, "51"); },
+     "could not unpack RainbowSix.exe from the installer"},
     {kParts, [](Installer& it) { SetPartSize(it, "4000000000"); },
      "could not unpack RainbowSix.exe from the installer"},
     {kParts, [](Installer& it) { SetPartSize(it, "18446744073709551566"); },
@@ -208,7 +214,8 @@ TEST_F(Inno, MutationsNeverCrashOrEscape) {
         }
     };
     int refused = 0;
-    for (const InstallerOptions& options : {kStored, kParts, InstallerOptions{Compression::kLzma1, true, true}}) {
+    for (const InstallerOptions& options :
+         {kStored, kParts, InstallerOptions{Compression::kLzma1, true, true}}) {
         Installer original(smallGame, options);
         original.compressBlocks = false;
         original.tamper = [&](Bytes& header, Bytes& dataEntries) {

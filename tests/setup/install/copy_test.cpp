@@ -9,9 +9,9 @@ namespace {
 
 using Copy = SetupTest;
 
-const Tree stockFiles = FilesNamed({"Map/M01/m01.map", "map/extra.map", "PLAN/M01.PLN",
-                                    "PLAN/m00_fm_obtacle_course.pln", "SAVE/DUMMY.SAV", "text/english/a.txt",
-                                    "other/french/a.txt", R"(map/..\..\..\odd)"});
+const Tree stockFiles =
+    FilesNamed({"Map/M01/m01.map", "map/extra.map", "PLAN/M01.PLN", "PLAN/m00_fm_obtacle_course.pln",
+                "SAVE/DUMMY.SAV", "text/english/a.txt", "other/french/a.txt", R"(map/..\..\..\odd)"});
 const Tree foreignFiles = FilesNamed({"notes.txt", "mapx/a", "other/english/a.txt"});
 const Tree campaigns = FilesNamed({"SAVE/Alpha.CMP", "SAVE/alpha/1.sav", "SAVE/alpha/deep/2.sav"});
 const Tree strayFiles = FilesNamed({"SAVE/alpha2/x", "SAVE/alphabet.txt", "SAVE/old/beta.cmp", "SAVE/.cmp"});
@@ -59,7 +59,8 @@ TEST_F(Copy, TheOptionsChooseExactlyTheseFilesOfRainbowSix) {
 }
 
 TEST_F(Copy, WhatCannotBeReadFailsTheInstallAfterTheRestIsCopied) {
-    WriteTree(game + "data", FilesNamed({"kit/locked", "map/closed/a", "model/unsearchable/b", "video/fine"}));
+    WriteTree(game + "data",
+              FilesNamed({"kit/locked", "map/closed/a", "model/unsearchable/b", "video/fine"}));
     fs::permissions(game + "data/kit/locked", fs::perms::none);
     fs::permissions(game + "data/map/closed", fs::perms::none);
     fs::permissions(game + "data/model/unsearchable", fs::perms::owner_read);
@@ -98,7 +99,8 @@ TEST_F(Copy, MusicReplacesTheNoteAndTheCodecKeepsItsSpelling) {
 
 TEST_F(Copy, EagleWatchTakesItsLanguageAndLeavesRainbowSixsSavesAndPlans) {
     const Tree french = NumberedFiles("MAP/MP01/", 666) + FilesNamed({"text/French/a.txt"}) + ewPlans;
-    WriteTree(game + "data", french + playersFiles + FilesNamed({"text/english/a.txt", "font/a", "notes.txt"}));
+    WriteTree(game + "data",
+              french + playersFiles + FilesNamed({"text/english/a.txt", "font/a", "notes.txt"}));
     const EagleWatchSource source = {"", DataFolder(game), FindLanguage("french"), true};
 
     EXPECT_TRUE(CopyEagleWatch(source, dest, {}, hooks));
@@ -127,7 +129,8 @@ TEST_F(Copy, EagleWatchNeedsHalfItsFiles) {
     for (int time = 0; time < 2; ++time) {
         hooks = {};
         EXPECT_TRUE(CopyEagleWatch(source, dest, {}, hooks));
-        EXPECT_THAT(hooks.log, HasSubstr("  606 Eagle Watch files copied to mpack (some of the CD's optional"));
+        EXPECT_THAT(hooks.log,
+                    HasSubstr("  606 Eagle Watch files copied to mpack (some of the CD's optional"));
     }
 }
 
@@ -137,9 +140,9 @@ TEST_F(Copy, RainbowSixsOwnTextsDoNotDecideEagleWatchsLanguage) {
         const char* language;
         size_t present;
     } cases[] = {
-        {0, 0, 0, "english", 0},     {600, 0, 0, "english", 1}, {517, 211, 0, "french", 2},
-        {517, 0, 150, "german", 2},  {40, 10, 0, "french", 2},  {600, 10, 0, "english", 2},
-        {88, 517, 0, "english", 2},  {0, 517, 0, "french", 1},  {0, 200, 200, "german", 2},
+        {0, 0, 0, "english", 0},       {600, 0, 0, "english", 1}, {517, 211, 0, "french", 2},
+        {517, 0, 150, "german", 2},    {40, 10, 0, "french", 2},  {600, 10, 0, "english", 2},
+        {88, 517, 0, "english", 2},    {0, 517, 0, "french", 1},  {0, 200, 200, "german", 2},
         {605, 211, 207, "english", 3},
     };
     for (const auto& row : cases) {

@@ -71,9 +71,9 @@ TEST_F(WholeInstall, WritesBothGamesAndLeavesTheSourcesAlone) {
     EXPECT_THAT(ReadTree(dest),
                 ElementsAre(Key("Eagle Watch.desktop"), Key("Rainbow Six.desktop"), Key("Vantral"),
                             Key("Vantral-recomp-EagleWatch.so"), Key("Vantral-recomp-RainbowSix.so"),
-                            Key("data/Constants.txt"), Key("data/Map/M01/m01.map"), Key("data/save/dummy.sav"),
-                            Key("libavcodec.so.61"), Key("libavformat.so.61"), Key("libavutil.so.59"),
-                            Key("libswresample.so.5"), Key("libswscale.so.8"),
+                            Key("data/Constants.txt"), Key("data/Map/M01/m01.map"),
+                            Key("data/save/dummy.sav"), Key("libavcodec.so.61"), Key("libavformat.so.61"),
+                            Key("libavutil.so.59"), Key("libswresample.so.5"), Key("libswscale.so.8"),
                             Key("music/PUT MUSIC TRACKS HERE.txt"), Key("vantral.png")));
     for (const char* name : {"Vantral", "libavutil.so.59", "Rainbow Six.desktop"}) {
         EXPECT_EQ(fs::status(dest + name).permissions(), fs::perms{0755}) << name;
@@ -119,11 +119,13 @@ TEST_F(WholeInstall, FromAnInstallerGivesWhatTheFolderGives) {
     EXPECT_TRUE(ReadTree(dest) == fromFolder);
 
     fs::resize_file(installer, fs::file_size(installer) - 1);
-    ExpectRefusal(Between(installer, dest), "The GOG installer could not be read: the installer is cut short.");
+    ExpectRefusal(Between(installer, dest),
+                  "The GOG installer could not be read: the installer is cut short.");
     ExpectRefusal(Between(installer, ""), "Choose the folder to install Vantral in.");
     ExpectRefusal(Between(game + "readme.txt", dest),
-                  game + "readme.txt is not the GOG installer of Rainbow Six. Choose the installer, or your "
-                         "Rainbow Six folder.");
+                  game +
+                      "readme.txt is not the GOG installer of Rainbow Six. Choose the installer, or your "
+                      "Rainbow Six folder.");
 }
 
 TEST_F(WholeInstall, NeverWritesIntoTheSource) {
@@ -149,8 +151,8 @@ TEST_F(WholeInstall, NeverWritesIntoTheSource) {
 TEST_F(WholeInstall, CreatesOnlyTheDestinationThatItMay) {
     payload.clear();
     InstallRequest request = {.source = game, .destination = dest};
-    ExpectRefusal(request,
-                  "The folder " + dest + " does not exist. Choose an existing folder (Browse can make a new one).");
+    ExpectRefusal(request, "The folder " + dest +
+                               " does not exist. Choose an existing folder (Browse can make a new one).");
     ExpectRefusal(Between(game, ""), "Choose the Rainbow Six folder and the folder to install Vantral in.");
 
     // Without a payload, the libraries in the current directory must not be taken for it.
@@ -196,7 +198,7 @@ TEST_F(WholeInstall, SaysWhatCannotBeWritten) {
     const ObeyFileModes modes;
     fs::permissions(dest, fs::perms::owner_write, fs::perm_options::remove);
     ExpectRefusal(Between(game, dest + "new"), "Could not create " + dest + "new/");
-    ExpectRefusal(NotRecompiled("could not create " + dest + "Vantral setup - recompiling/"));
+    ExpectRefusal(NotRecompiled("could not create " + dest + "Vantral setup - recompiling\\"));
     fs::permissions(dest + "libavutil.so.59", fs::perms::owner_read);
     ExpectRefusal("Could not write " + dest + "libavutil.so.59");
     fs::permissions(dest, fs::perms::owner_all);
@@ -206,7 +208,8 @@ TEST_F(WholeInstall, SaysWhatWentWrongWithTinyCC) {
     const std::string library = dest + "Vantral-recomp-RainbowSix.so";
     const std::pair<std::string, std::string> compilers[] = {
         {"#!/bin/sh\necho 'rc_game.c:1: error' >&2; echo; exit 1", "TinyCC stopped: rc_game.c:1: error"},
-        {"#!/bin/sh\nhead -c 900000 /dev/zero | tr '\\0' x; exit 1", "TinyCC stopped: " + std::string(300, 'x')},
+        {"#!/bin/sh\nhead -c 900000 /dev/zero | tr '\\0' x; exit 1",
+         "TinyCC stopped: " + std::string(300, 'x')},
         {"#!/bin/sh\nkill -9 $$", "TinyCC stopped"},
         {"#!/bin/sh\nexit 0", "could not write " + library},
         {"no program", "TinyCC stopped: it could not be started"},

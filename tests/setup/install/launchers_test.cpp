@@ -26,8 +26,8 @@ TEST(Launchers, AreValidWhateverTheFolderIsCalled) {
                   "Comment=Played with Vantral\nExec=" +
                       inExec + " -missionpack\nPath=" + root + inPath + "\nIcon=" + root + inPath +
                       "/vantral.png\nTerminal=false\nCategories=Game;\n");
-        const FinishedProcess check =
-            RunProcess({"desktop-file-validate", folder + "Rainbow Six.desktop", folder + "Eagle Watch.desktop"});
+        const FinishedProcess check = RunProcess(
+            {"desktop-file-validate", folder + "Rainbow Six.desktop", folder + "Eagle Watch.desktop"});
         EXPECT_EQ(check.exitCode, 0);
         EXPECT_EQ(check.output, "");
     }

@@ -52,6 +52,7 @@ struct Installer {
 };
 
 // Packs every file below a game's folder.
-void WriteInstaller(const fs::path& gameFolder, const fs::path& installer, const InstallerOptions& options = {});
+void WriteInstaller(const fs::path& gameFolder, const fs::path& installer,
+                    const InstallerOptions& options = {});
 
 }  // namespace vantral

@@ -75,7 +75,8 @@ void RecordingHooks::AppendLog(LogLine line) {
 }
 
 void SetupTest::MakeGame() const {
-    WriteTree(game, FilesNamed({"CONSTANTS.TXT", "Data/Map/M01/m01.map", "Data/save/dummy.sav", "readme.txt"}));
+    WriteTree(game,
+              FilesNamed({"CONSTANTS.TXT", "Data/Map/M01/m01.map", "Data/save/dummy.sav", "readme.txt"}));
     Spill(game + "RAINBOWSIX.EXE", Guest("RainbowSix.exe"));
 }
 

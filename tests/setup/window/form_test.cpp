@@ -34,7 +34,8 @@ TEST_F(Form, StartsWithTheDesktopsFoldersOrTheCommandLines) {
 }
 
 TEST_F(Form, OffersWhatTheFoldersHold) {
-    WriteTree(game, FilesNamed({"data/text/interface/french/a", "data/plan/M01.pln", "data/save/deep/a.CMP"}));
+    WriteTree(game,
+              FilesNamed({"data/text/interface/french/a", "data/plan/M01.pln", "data/save/deep/a.CMP"}));
     WriteTree(cd, FilesNamed({"FRENCH/RainbowSixMP.exe", "data/save/a.mpc"}));
     SetupForm form({.source = game, .migrateSaves = true, .migratePlans = true}, "", true);
     EXPECT_STREQ(form.language->name, "french");
@@ -51,7 +52,8 @@ TEST_F(Form, OffersWhatTheFoldersHold) {
     form.installEagleWatch.ticked = false;
     form.RefreshSourceState(false);
     EXPECT_FALSE(form.installEagleWatch.ticked || form.IsEnabled(Widget::kEwMigrateSaves));
-    WriteTree(game, {{"RainbowSixMP.exe", ""}, {"data/map/mp01/a", ""}, {"data/plan/deep/x.pln", "mp05.map"}});
+    WriteTree(game,
+              {{"RainbowSixMP.exe", ""}, {"data/map/mp01/a", ""}, {"data/plan/deep/x.pln", "mp05.map"}});
     form.RefreshSourceState(true);
     EXPECT_TRUE(form.installEagleWatch.ticked && form.IsEnabled(Widget::kEwMigratePlans));
     EXPECT_FALSE(form.IsEnabled(Widget::kMigratePlans) || form.IsEnabled(Widget::kEwMigrateSaves));
@@ -65,7 +67,8 @@ TEST_F(Form, OffersWhatTheFoldersHold) {
 TEST_F(Form, IsLockedDuringAnInstallAndAfterItsSuccess) {
     SetupForm form({}, "", true);
     const auto enabled = [&form] {
-        return std::ranges::count_if(widgetTable, [&](const auto& info) { return form.IsEnabled(info.widget); });
+        return std::ranges::count_if(widgetTable,
+                                     [&](const auto& info) { return form.IsEnabled(info.widget); });
     };
     const auto atFirst = enabled();
     form.StartBuild();
