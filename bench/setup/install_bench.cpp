@@ -68,17 +68,21 @@ void CompareUnpacking() {
     const ScratchFolder scratch;
     std::minstd_rand random;
     Spill(scratch / "game/RainbowSix.exe", GameLikeBytes(4 << 20, random));
-    for (int file = 0; file < 200; ++file) {
-        Spill(scratch / FormatToString("game/data/map/%d", file), GameLikeBytes(100'000, random));
+    for (int file = 0; file < 400; ++file) {
+        Spill(scratch / FormatToString("game/data/map/%d", file), GameLikeBytes(50'000, random));
     }
-    WriteInstaller(scratch / "game", scratch / "setup.exe", {.solid = true});
     Require(Shell(scratch, "cat game/RainbowSix.exe game/data/map/* | xz -0 -T1 >game.xz"));
 
     const fs::path output = scratch / "out/";
     std::string reason;
-    Compare("setup: unpacking a solid installer / xz -d", 1.5,
-            Into(output, [&] { return UnpackInnoInstaller(scratch / "setup.exe", output, {}, reason); }),
-            Into(output, [&] { return Shell(scratch, "xz -d -T1 <game.xz >out/game"); }));
+    for (const bool solid : {true, false}) {
+        WriteInstaller(scratch / "game", scratch / "setup.exe", {.solid = solid});
+        Compare(solid ? "setup: unpacking one solid chunk / xz -d"
+                      : "setup: unpacking a chunk for each file / xz -d",
+                1.5,
+                Into(output, [&] { return UnpackInnoInstaller(scratch / "setup.exe", output, {}, reason); }),
+                Into(output, [&] { return Shell(scratch, "xz -d -T1 <game.xz >out/game"); }));
+    }
 }
 
 }  // namespace

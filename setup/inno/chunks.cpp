@@ -72,7 +72,7 @@ Bytes ChunkReader::ReadCompressed(const InnoDataEntry& entry, uint64_t storedOff
         stream_.emplace(isLzma2 ? LzmaStream::Method::kLzma2 : LzmaStream::Method::kLzma1, std::move(stored),
                         kMaxChunkContents);
         cachedChunk_ = entry.startOffset;
-        steps_.clear();
+        steps_.assign(1, {});
     }
     if (entry.fileSize > kMaxChunkContents || entry.chunkSuboffset > kMaxChunkContents - entry.fileSize) {
         throw InnoError(kNotUnpackedText);
@@ -91,15 +91,19 @@ Bytes ChunkReader::ReadCompressed(const InnoDataEntry& entry, uint64_t storedOff
 }
 
 void ChunkReader::DecodeUpTo(uint64_t end) {
-    while (steps_.size() * kStep < end) {
-        steps_.push_back(stream_->Decode(kStep));
-        if (steps_.back().size() < kStep) {
-            break;
+    // Asking for one byte more makes the decoder check the stream's end, if the file is its last.
+    for (bool hasMore = true; hasMore && DecodedSize() <= end;) {
+        if (steps_.back().size() == kStep) {
+            steps_.emplace_back();
         }
+        const size_t room = kStep - steps_.back().size();
+        hasMore = stream_->Decode(std::min<uint64_t>(room, end + 1 - DecodedSize()), steps_.back());
     }
-    if (stream_->Failed() || (steps_.size() - 1) * kStep + steps_.back().size() < end) {
+    if (stream_->Failed() || DecodedSize() < end) {
         throw InnoError(kNotUnpackedText);
     }
 }
+
+uint64_t ChunkReader::DecodedSize() const { return (steps_.size() - 1) * kStep + steps_.back().size(); }
 
 }  // namespace vantral

@@ -24,6 +24,7 @@ public:
 private:
     Bytes ReadCompressed(const InnoDataEntry& entry, uint64_t storedOffset);
     void DecodeUpTo(uint64_t end);
+    [[nodiscard]] uint64_t DecodedSize() const;
 
     const InstallerFile& installer_;
     uint32_t fileDataOffset_;

@@ -72,17 +72,14 @@ Bytes JoinPieces(ByteSpan stored) {
 Bytes LzmaDecodeBuffer(Bytes packed) {
     LzmaStream stream(LzmaStream::Method::kLzma1, std::move(packed), kMaxBlockContents);
     Bytes contents;
-    while (contents.size() <= kMaxBlockContents) {
-        const Bytes step = stream.Decode(LzmaStream::kStep);
-        if (stream.Failed()) {
-            break;
-        }
-        if (step.empty()) {
-            return contents;
-        }
-        contents.insert(contents.end(), step.begin(), step.end());
+    bool hasMore = true;
+    while (hasMore && contents.size() < kMaxBlockContents) {
+        hasMore = stream.Decode(LzmaStream::kStep, contents);
     }
-    throw InnoError("the installer's header could not be unpacked");
+    if (hasMore || stream.Failed()) {
+        throw InnoError("the installer's header could not be unpacked");
+    }
+    return contents;
 }
 
 // Leaves `offset` at the next block.

@@ -29,15 +29,15 @@ LzmaStream::LzmaStream(Method method, Bytes packed, uint32_t maxContents) : pack
 
 LzmaStream::~LzmaStream() { lzma_end(&decoder_); }
 
-Bytes LzmaStream::Decode(size_t length) {
-    Bytes contents(length);
-    decoder_.next_out = contents.data();
+bool LzmaStream::Decode(size_t length, Bytes& contents) {
+    contents.resize(contents.size() + length);
+    decoder_.next_out = std::span(contents).last(length).data();
     decoder_.avail_out = length;
     while (status_ == LZMA_OK && decoder_.avail_out > 0) {
         status_ = lzma_code(&decoder_, LZMA_RUN);
     }
-    contents.resize(length - decoder_.avail_out);
-    return contents;
+    contents.resize(contents.size() - decoder_.avail_out);
+    return decoder_.avail_out == 0;
 }
 
 bool LzmaStream::Failed() const {

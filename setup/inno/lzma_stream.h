@@ -22,8 +22,8 @@ public:
     LzmaStream(const LzmaStream&) = delete;
     LzmaStream& operator=(const LzmaStream&) = delete;
 
-    // Fewer bytes come only at the end of the stream, or when it has failed.
-    Bytes Decode(size_t length);
+    // Appends `length` bytes. False when there were fewer: the stream has ended, or has failed.
+    bool Decode(size_t length, Bytes& contents);
 
     [[nodiscard]] bool Failed() const;
 

@@ -30,7 +30,7 @@ bool IsEagleWatchFile(const EagleWatchSource& source, const Listing& data, const
            !IsCustomPlan(name, data.HostPath(file), false);
 }
 
-// Such a plan may as well be the player's own work, which only a migration replaces.
+// A plan that is not known by name may be the player's own work, which only a migration replaces.
 bool IsInstalledPlan(const ListedEntry& file, const std::string& mpack) {
     return file.gameName.starts_with(kPlanFolder) && !EagleWatchFiles().Names(file.gameName) &&
            PathIsFile(mpack + file.path);

@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 
 #include <cmath>
+#include <vector>
 
 #include "common/byte_reader.h"
 
@@ -44,9 +45,9 @@ void Canvas::Fill(const Box& box, SDL_Color colour) const {
     SDL_RenderFillRect(renderer_, &pixels);
 }
 
-void Canvas::Outline(const Box& box, SDL_Color colour) const {
+void Canvas::Outline(const Box& box, SDL_Color colour, float thickness) const {
     const auto [x, y, width, height] = InPixels(box);
-    const float line = std::floor(uiScale_);
+    const float line = std::floor(thickness * uiScale_);
     const std::array<SDL_FRect, 4> sides = {{
         {x, y, width, line},
         {x, y + height - line, width, line},

@@ -21,8 +21,8 @@ public:
 
     void Clear(SDL_Color colour) const;
     void Fill(const Box& box, SDL_Color colour) const;
-    // One unit wide, inside the box.
-    void Outline(const Box& box, SDL_Color colour) const;
+    // Inside the box.
+    void Outline(const Box& box, SDL_Color colour, float thickness = 1) const;
     void Frame(const Box& box, SDL_Color inside, SDL_Color outline) const;
     // A line through the points, which count from `origin` and lead from left to right.
     void Stroke(Point origin, std::span<const Point> points, SDL_Color colour) const;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "setup/window/layout.h"
 #include "setup/window/sdl_owned.h"

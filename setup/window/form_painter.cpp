@@ -170,7 +170,7 @@ void FormPainter::DrawButton(const WidgetInfo& info) {
         canvas_.Frame(info.box, isPressed ? kButtonPressed : face,
                       isAccent || isPressed ? kAccent : kButtonOutline);
         if (isAccent) {
-            canvas_.Outline(info.box.Inset(1), kAccent);
+            canvas_.Outline(info.box, kAccent, 2);
         }
     } else {
         canvas_.Frame(info.box, kDisabledFace, kDisabledOutline);

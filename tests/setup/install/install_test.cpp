@@ -139,10 +139,9 @@ TEST_F(WholeInstall, NeverWritesIntoTheSource) {
     ExpectRefusal(Between(link, game), same);
     ExpectRefusal(Between(game, scratch / "LINK/new/folder"), inside);
 
-    // A source inside the destination is fine, even when the two share their data folder.
-    fs::create_directory_symlink(game + "Data/Map", scratch / "map");
+    // A source inside the destination is fine, even when the two share a folder.
     fs::create_directories(scratch / "data");
-    fs::rename(scratch / "map", scratch / "data/map");
+    fs::create_directory_symlink(game + "Data/Map", scratch / "data/map");
     fs::permissions(game + "Data/Map/M01/m01.map", fs::perms::owner_read);
     EXPECT_TRUE(Install(Between(game, scratch.Path()))) << hooks.log;
     EXPECT_EQ(fs::status(game + "Data/Map/M01/m01.map").permissions(), fs::perms::owner_read);
