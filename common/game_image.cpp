@@ -48,7 +48,8 @@ bool ReadSections(ByteSpan file, uint32_t peOffset, const PeHeaders& headers, By
     return true;
 }
 
-bool ReadImportsOfDll(ByteSpan memory, const ImportDescriptor& descriptor, std::vector<GameImport>& imports) {
+bool ReadImportsOfDll(ByteSpan memory, const ImportDescriptor& descriptor, UnendedList unended,
+                      std::vector<GameImport>& imports) {
     std::string dll = TextAt(memory, descriptor.name);
     // The digital release reaches the multimedia functions through a CD-music shim of this name.
     if (EqualsNoCase(dll, "wincd.dll")) {
@@ -70,19 +71,19 @@ bool ReadImportsOfDll(ByteSpan memory, const ImportDescriptor& descriptor, std::
         }
         imports.push_back(std::move(import));
     }
-    return thunks.Ok();
+    return thunks.Ok() || unended == UnendedList::kAccept;
 }
 
 }  // namespace
 
-bool ReadImports(ByteSpan memory, uint32_t directory, std::vector<GameImport>& imports) {
+bool ReadImports(ByteSpan memory, uint32_t directory, UnendedList unended, std::vector<GameImport>& imports) {
     ByteReader descriptors(memory, directory);
     while (true) {
         const auto descriptor = descriptors.Read<ImportDescriptor>();
         if (descriptor.name == 0) {
             return descriptors.Ok();
         }
-        if (descriptor.name >= memory.size() || !ReadImportsOfDll(memory, descriptor, imports)) {
+        if (descriptor.name >= memory.size() || !ReadImportsOfDll(memory, descriptor, unended, imports)) {
             return false;
         }
     }
@@ -120,7 +121,7 @@ std::optional<GameImage> ReadGameExe(ByteSpan file, bool missionPack, std::strin
     if (headers.imports.rva == 0 || headers.imports.rva >= headers.sizeOfImage) {
         return refuse("its import table is missing");
     }
-    if (!ReadImports(memory, headers.imports.rva, image.imports)) {
+    if (!ReadImports(memory, headers.imports.rva, UnendedList::kAccept, image.imports)) {
         return refuse("its import table is damaged");
     }
     return image;

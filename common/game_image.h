@@ -31,8 +31,11 @@ struct GameImage {
     std::vector<GameImport> imports;
 };
 
+// What to make of a list of functions that runs out of the image before its closing zero.
+enum class UnendedList { kAccept, kRefuse };
+
 // Follows the import tables of an image that is laid out in `memory`. False when they leave it.
-bool ReadImports(ByteSpan memory, uint32_t directory, std::vector<GameImport>& imports);
+bool ReadImports(ByteSpan memory, uint32_t directory, UnendedList unended, std::vector<GameImport>& imports);
 
 // Accepts only Rainbow Six v1.04, or with `missionPack` only Eagle Watch. The reason for a refusal
 // completes the sentence "... cannot be used: ".

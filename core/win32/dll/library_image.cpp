@@ -168,9 +168,9 @@ Refusal Map(ByteSpan file, LibraryImage& image) {
     if (const Refusal refusal = Relocate(headers, memory)) {
         return refusal;
     }
-    const bool tablesRead =
-        (headers.imports.size == 0 || ReadImports(memory, headers.imports.rva, image.imports)) &&
-        (headers.exports.size == 0 || ReadExports(headers.exports, image));
+    const bool tablesRead = (headers.imports.size == 0 ||
+                             ReadImports(memory, headers.imports.rva, UnendedList::kRefuse, image.imports)) &&
+                            (headers.exports.size == 0 || ReadExports(headers.exports, image));
     return tablesRead ? nullptr : kInvalidLayout;
 }
 
