@@ -18,6 +18,7 @@ __asm__(
     "_CallAndMeasure:\n"
     "    push %ebp; push %ebx; push %esi; push %edi\n"
     "    mov %esp, _ownEsp\n"
+    "    sub $64, %esp\n"  // Room for a function that removes too much.
     "    and $-16, %esp\n"
     "    sub _probeShift, %esp\n"
     "    mov _probeArguments, %edx\n"
