@@ -255,14 +255,17 @@ bool ReportSdlFailure() {
 bool OpenAndRun(const InstallRequest& arguments, const std::string& payloadFolder) {
     const float scale = UiScale();
     const auto inPixels = [scale](float units) { return static_cast<int>(std::lround(units * scale)); };
-    const SdlOwned<SDL_Window> window(SDL_CreateWindow(
-        "Vantral Setup " VANTRAL_VERSION, inPixels(kWindowBox.width), inPixels(kWindowBox.height), 0));
+    // Hidden at first, because starting the renderer can destroy the window and make another.
+    const SdlOwned<SDL_Window> window(SDL_CreateWindow("Vantral Setup " VANTRAL_VERSION,
+                                                       inPixels(kWindowBox.width),
+                                                       inPixels(kWindowBox.height), SDL_WINDOW_HIDDEN));
     const SdlOwned<SDL_Renderer> renderer(window ? SDL_CreateRenderer(window.get(), nullptr) : nullptr);
     if (!renderer) {
         return ReportSdlFailure();
     }
     SDL_SetRenderVSync(renderer.get(), 1);
     SDL_SetWindowIcon(window.get(), DecodePng(embedded::IconPng()).get());
+    SDL_ShowWindow(window.get());
     SetupWindow(renderer.get(), scale, arguments, payloadFolder).Run();
     return true;
 }
