@@ -6,11 +6,15 @@ namespace {
 
 using testing::AllOf;
 
+constexpr int kWidth = 560;
+constexpr int kHeight = 240;
 constexpr Rgb kMessageColour = {16, 64, 96};
 
 // The view is 70 degrees wide at 16:9.
 class Hooks : public testing::TestWithParam<Variant> {
 protected:
+    Hooks() { game.UsePlainGraphics(); }
+
     void Tour() const { ASSERT_EQ(game.Run({.display = &display}), 0); }
 
     [[nodiscard]] std::string At(const std::string& stop) const {
@@ -19,7 +23,7 @@ protected:
         return report.substr(start, report.find("at the ", start + 1) - start);
     }
 
-    const VirtualDisplay display{840, 360};
+    const VirtualDisplay display{kWidth, kHeight};
     const Installation game{"mission", GetParam()};
 };
 
@@ -41,12 +45,12 @@ TEST_P(Hooks, EachShowsItsEffect) {
                            HasSubstr("rooms: a doorway 50 cm from the camera counted as filling the view"),
                            HasSubstr("sky: cloud layer drawn on a dome")));
 
-    // The message list moves out to the screen's edge.
-    const Picture screenshot = Picture::Load(game / "VantralScreenShot0.BMP");
-    ASSERT_EQ(screenshot.width, 840);
-    EXPECT_TRUE(screenshot.At(6, 6).Near(kMessageColour)) << screenshot.At(6, 6);
+    EXPECT_EQ(Picture::Load(game / "VantralScreenShot0.BMP").width, kWidth);
     EXPECT_EQ(Slurp(game / "VantralScreenShot1.BMP"), "taken");
-    EXPECT_TRUE(fs::exists(game / "VantralScreenShot3.BMP"));
+
+    // The last message crosses the view's lower edge, and is not taken for a part of the HUD and moved there.
+    const Rgb message = Picture::Load(game / "VantralScreenShot3.BMP").At(253, 156);
+    EXPECT_TRUE(message.Near(kMessageColour)) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Hooks, kEveryVariant, VariantName);

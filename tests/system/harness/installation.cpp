@@ -145,6 +145,11 @@ std::string Installation::Setting(std::string_view section, std::string_view key
     return std::regex_search(text, match, KeyPattern(section, key)) ? match.str(2) : "";
 }
 
+void Installation::UsePlainGraphics() const {
+    Set("Display", "MSAA", "0");
+    Set("Display", "AnisotropicFiltering", "0");
+}
+
 void MakeSourceFolders(const fs::path& folder, std::string_view guest, Variant variant) {
     const fs::path files = BuildPath(guest == kStandIn ? "standin" : "guests/skeleton");
     const bool withEagleWatch = variant != Variant::kRainbowSix;

@@ -67,6 +67,9 @@ public:
     void Set(std::string_view section, std::string_view key, std::string_view value) const;
     [[nodiscard]] std::string Setting(std::string_view section, std::string_view key) const;
 
+    // Turns off anti-aliasing and texture filtering, with which an emulated 3D frame takes many seconds.
+    void UsePlainGraphics() const;
+
     [[nodiscard]] RunningGame Start(const RunOptions& options = {}) const { return {*this, options}; }
 
     // Gives the exit code.

@@ -8,6 +8,7 @@
 #include "tests/standin/lib/profile.h"
 
 enum { kViewWidth = 640, kViewHeight = 360 };
+static const RECT kWholeView = {0, 0, kViewWidth - 1, kViewHeight - 1};
 
 typedef struct {
     union {

@@ -4,16 +4,19 @@
 #include "tests/standin/game/mission/camera.h"
 #include "tests/standin/lib/guest.h"
 
-enum { kPanelHeight = 120, kMessageWidth = 180, kMessageHeight = 18 };
+enum { kPanelHeight = 120, kMessageLeft = 220, kMessageWidth = 200, kMessageHeight = 18 };
 
 // The map in the panel's middle, at 32 cm to the pixel.
 enum { kMapScale = 32, kMapOriginX = 320, kMapOriginY = 72 };
 
+static const COLORREF kPanelColour = RGB(24, 32, 48);
+static const COLORREF kMessageColour = RGB(16, 64, 96);
 static const COLORREF kInset = RGB(40, 52, 72);
 static const COLORREF kAmber = RGB(255, 200, 64);
 
 static IDirectDrawSurface* panel;
 static IDirectDrawSurface* message;
+static int messageTop = 8;
 
 // The game's call passes two registers and eight arguments, and the callee removes them.
 typedef int FASTCALL CopyFunction(IDirectDrawSurface*, IDirectDrawSurface*, int, int, int, int, int, int, int,
@@ -56,8 +59,8 @@ void HudStart(void) {
 
     message = CreatePicture(kMessageWidth, kMessageHeight);
     FillRectangle(message, NULL, kMessageColour);
-    DrawLabel(message, "Stand-in: the yard is clear.", (RECT){6, 2, kMessageWidth, kMessageHeight},
-              &(LabelStyle){11, false, RGB(255, 255, 255), kMessageColour, 0});
+    DrawLabel(message, "Stand-in: the yard is clear.", (RECT){0, 2, kMessageWidth, kMessageHeight},
+              &(LabelStyle){11, false, RGB(255, 255, 255), kMessageColour, DT_CENTER});
 }
 
 void HudEnd(void) {
@@ -65,19 +68,16 @@ void HudEnd(void) {
     IDirectDrawSurface_Release(message);
 }
 
-static void DrawCross(IDirectDrawSurface* target, int x, int y, int reach, COLORREF colour) {
-    FillRectangle(target, &(RECT){x - reach, y - 1, x + reach, y + 1}, colour);
-    FillRectangle(target, &(RECT){x - 1, y - reach, x + 1, y + reach}, colour);
-}
+void MoveMessage(int top) { messageTop = top; }
 
 void DrawHud(IDirectDrawSurface* target, Vector player) {
     IDirectDrawSurface_BltFast(target, 0, kViewHeight, panel, NULL, DDBLTFAST_WAIT);
     const RECT spot = OnMap(player.x, player.z, player.x, player.z);
-    DrawCross(target, spot.left, kViewHeight + spot.top, 3, kAmber);
-    DrawCross(target, kViewWidth / 2, kViewHeight / 2, 5, RGB(255, 255, 255));
+    const int y = kViewHeight + spot.top;
+    FillRectangle(target, &(RECT){spot.left - 2, y - 2, spot.left + 2, y + 2}, kAmber);
 
-    const int bottom = 8 + kMessageHeight;
-    CHECK_EQ(
-        DrawMessage(target, message, 8, 8, 8 + kMessageWidth, bottom, 0, 0, kMessageWidth, kMessageHeight),
-        bottom);
+    const int bottom = messageTop + kMessageHeight;
+    CHECK_EQ(DrawMessage(target, message, kMessageLeft, messageTop, kMessageLeft + kMessageWidth, bottom, 0,
+                         0, kMessageWidth, kMessageHeight),
+             bottom);
 }

@@ -21,6 +21,11 @@ void SetState(D3DRENDERSTATETYPE state, DWORD value) {
     IDirect3DDevice2_SetRenderState(device, state, value);
 }
 
+void UseDepth(bool used) {
+    SetState(D3DRENDERSTATE_ZENABLE, used);
+    SetState(D3DRENDERSTATE_ZWRITEENABLE, used);
+}
+
 static void SetFogDistance(D3DLIGHTSTATETYPE state, float distance) {
     IDirect3DDevice2_SetLightState(device, state, *(DWORD*)&distance);
 }
@@ -106,7 +111,7 @@ void LookThrough(RECT opening) {
 }
 
 void BeginView(void) {
-    LookThrough((RECT){0, 0, kViewWidth - 1, kViewHeight - 1});
+    LookThrough(kWholeView);
     D3DRECT whole = {{0}, {0}, {kViewWidth}, {kViewHeight}};
     IDirect3DViewport2_Clear(viewport, 1, &whole, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER);
     IDirect3DDevice2_BeginScene(device);
@@ -114,7 +119,26 @@ void BeginView(void) {
     IDirect3DDevice2_SetTransform(device, D3DTRANSFORMSTATE_PROJECTION, &camera.projection);
 }
 
-void EndView(void) { IDirect3DDevice2_EndScene(device); }
+static void DrawReticle(void) {
+    static const float ends[][2] = {{-9, 0}, {-3, 0}, {3, 0}, {9, 0}, {0, -9}, {0, -3}, {0, 3}, {0, 9}};
+    D3DTLVERTEX lines[COUNT_OF(ends)];
+    for (size_t index = 0; index < COUNT_OF(ends); ++index) {
+        lines[index] = (D3DTLVERTEX){.sx = kViewWidth / 2 + ends[index][0],
+                                     .sy = kViewHeight / 2 + ends[index][1],
+                                     .rhw = 1,
+                                     .color = 0xFFFFFFFF};
+    }
+    SetState(D3DRENDERSTATE_FOGENABLE, FALSE);
+    SetState(D3DRENDERSTATE_TEXTUREHANDLE, 0);
+    IDirect3DDevice2_DrawPrimitive(device, D3DPT_LINELIST, D3DVT_TLVERTEX, lines, COUNT_OF(lines), 0);
+}
+
+void EndView(void) {
+    LookThrough(kWholeView);
+    UseDepth(false);
+    DrawReticle();
+    IDirect3DDevice2_EndScene(device);
+}
 
 void UseLighting(Lighting lighting) {
     D3DLIGHT2 sun = {

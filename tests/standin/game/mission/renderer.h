@@ -13,12 +13,16 @@ void RendererEnd(void);
 
 // Takes the camera as it stands, and clears the view.
 void BeginView(void);
+
+// Adds the reticle.
 void EndView(void);
 
 // Narrows drawing to a part of the view, its right and bottom included, without moving the picture.
 void LookThrough(RECT opening);
 
 void SetState(D3DRENDERSTATETYPE state, DWORD value);
+
+void UseDepth(bool used);
 
 typedef enum { kSunlight, kLamplight } Lighting;
 void UseLighting(Lighting lighting);

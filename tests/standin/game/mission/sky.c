@@ -68,7 +68,7 @@ void METHOD DrawCloudsBody(CloudLayer* self, int width, int height) {
 void DrawSky(void) {
     const int driftMillis = 200000;
     clouds.offsetU = (float)(int)(GetTickCount() % driftMillis) / driftMillis;
-    SetState(D3DRENDERSTATE_ZENABLE, FALSE);
+    UseDepth(false);
     SetState(D3DRENDERSTATE_FOGENABLE, FALSE);
     DrawTent();
     DrawClouds(&clouds, kViewWidth, kViewHeight);

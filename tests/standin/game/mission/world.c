@@ -132,13 +132,13 @@ static void DrawGround(void) {
         }
     }
     SetState(D3DRENDERSTATE_ALPHABLENDENABLE, FALSE);
-    SetState(D3DRENDERSTATE_ZENABLE, TRUE);
+    UseDepth(true);
 }
 
 static bool FindOpeningToHall(RECT* opening) {
     const Vector eye = camera.position;
     if (Abs(eye.x) < kHallHalfWidth && eye.z > kDoorNorth && eye.z < kHallEnd) {
-        *opening = (RECT){0, 0, kViewWidth - 1, kViewHeight - 1};
+        *opening = kWholeView;
         return true;
     }
     Portal doorway = {
