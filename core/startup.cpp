@@ -25,6 +25,8 @@
 #include "core/sound/film/film_area.h"
 #include "core/sound/film/smackw32.h"
 #include "core/sound/music/mci.h"
+#include "core/ui/keys/key_presets.h"
+#include "core/ui/pad/controller_frame.h"
 #include "core/win32/apis.h"
 #include "core/win32/dll/library_loader.h"
 #include "core/win32/dll/voice_codec.h"
@@ -109,7 +111,10 @@ void InstallGameHooks() {
         LogPrintf("game hooks: none ([Debug] GameHooks=0)");
         return;
     }
-    InstallCameraHooks();
+    if (InstallCameraHooks()) {
+        InstallKeyPresetHook();
+    }
+    InstallControllerHooks();
     InstallMessageHooks();
     HookScreenshotRoutine();
 }

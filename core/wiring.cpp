@@ -9,12 +9,29 @@
 #include "core/graphics/graphics_lock.h"
 #include "core/graphics/listeners.h"
 #include "core/graphics/pictures/special_pictures.h"
+#include "core/platform/clock.h"
 #include "core/sound/film/film_screen.h"
+#include "core/sound/listeners.h"
 #include "core/sound/music/cd_player.h"
 #include "core/sound/sound_log.h"
 #include "core/sound/sound_origin.h"
+#include "core/ui/keys/game_keys.h"
+#include "core/ui/keys/key_presets.h"
+#include "core/ui/keys/program_key_input.h"
+#include "core/ui/menu/menu_frame.h"
+#include "core/ui/pad/binding_store.h"
+#include "core/ui/pad/controller_frame.h"
+#include "core/ui/pad/controllers.h"
+#include "core/ui/pad/gocode_menu.h"
+#include "core/ui/pad/hints.h"
+#include "core/ui/pad/rumble.h"
+#include "core/ui/screens/game_ui.h"
+#include "core/ui/screens/recognition.h"
+#include "core/ui/screens/remap_screen.h"
+#include "core/ui/screens/text_boxes.h"
 #include "core/win32/dll/library_loader.h"
 #include "core/win32/gamewindow/listeners.h"
+#include "core/win32/kernel/listeners.h"
 #include "core/win32/kernel/routed_imports.h"
 #include "core/win32/sdl/listeners.h"
 #include "core/win32/sdl/message_box.h"
@@ -94,6 +111,60 @@ struct RenderWindow : WindowClosingListener {
     void WindowClosing(SDL_Window* window) override { gpu::WindowClosing(window); }
 };
 
+struct Menus : MenuListener {
+    MenuPictures MenuFrame() override { return vantral::MenuFrame(ClockMillis()); }
+    const GpuTexture* FpsTexture(int fps, int scale) override { return vantral::FpsTexture(fps, scale); }
+    void ForgetMenuScreen() override { vantral::ForgetMenuScreen(); }
+
+    void RecogniseMenuScreen(ByteSpan pixels, int pitch, uint8_t& state, bool whole) override {
+        vantral::RecogniseMenuScreen(LoadMenuArtwork(), pixels, pitch, state, whole);
+    }
+};
+
+struct MissionKeys : MissionListener {
+    bool GameMissionScreenShown() override { return vantral::GameMissionScreenShown(); }
+    void ResetMissionKeys() override { vantral::ResetMissionKeys(); }
+};
+
+struct PlayerInput : WindowInputListener {
+    void ControllerFrame() override { vantral::ControllerFrame(); }
+    void ClearPadInUse() override { vantral::ClearPadInUse(); }
+    void TextBoxEnter() override { NoteKeyboardPutAway("Enter"); }
+    void NotePlanningLoadClick() override { vantral::NotePlanningLoadClick(ClockMillis()); }
+    bool GamePlanningScreenShown() override { return vantral::GamePlanningScreenShown(); }
+    bool GameMapShown() override { return vantral::GameMapShown(); }
+    bool RemapWaitingForKey() override { return vantral::RemapWaitingForKey(); }
+    bool RemapAssignProgramKey(int code) override { return vantral::RemapAssignProgramKey(code); }
+    bool ClassicKeyPresetInUse() override { return CurrentKeyPreset() == KeyPreset::kClassic; }
+    bool GoCodeMenuOpen() override { return vantral::GoCodeMenuOpen(); }
+    int GoCodeMenuKey() override { return ProgramKey(ProgramAction::kGoCodeMenu); }
+    void MoveGoCodePointer(PointF movement) override { vantral::MoveGoCodePointer(movement); }
+
+    bool ProgramKeyMessage(int code, bool down, bool repeat) override {
+        const KeyEvent press = repeat ? KeyEvent::kRepeat : KeyEvent::kDown;
+        return vantral::ProgramKeyMessage(code, down ? press : KeyEvent::kUp, ClockMillis());
+    }
+
+    bool MenuMouseMessage(uint32_t message, uint32_t wParam, PointF game) override {
+        return vantral::MenuMouseMessage(message, wParam, game, ClockMillis());
+    }
+};
+
+struct Motors : RumbleListener {
+    void Rumble(RumbleClass rumbleClass, float metres) override { vantral::Rumble(rumbleClass, metres); }
+};
+
+struct TrainingTexts : TextFileListener {
+    std::string RewriteText(std::string_view path, std::string_view content) override {
+        if (!HasGameKeyMap()) {
+            return {};
+        }
+        const HintControls controls{PadInUse(), CurrentPadBindings(), CurrentPadSettings().movement,
+                                    KeyForAction};
+        return RewriteTrainingText(path, content, controls).value_or("");
+    }
+};
+
 template <typename Implementation, typename Listener>
 void Connect(Upcall<Listener>& upcall) {
     static Implementation implementation;
@@ -113,6 +184,11 @@ void ConnectLayers() {
     Connect<HookedView>(viewListener);
     Connect<GamePicture>(pictureListener);
     Connect<RenderWindow>(windowClosingListener);
+    Connect<Menus>(menuListener);
+    Connect<MissionKeys>(missionListener);
+    Connect<PlayerInput>(windowInputListener);
+    Connect<Motors>(rumbleListener);
+    Connect<TrainingTexts>(textFileListener);
 }
 
 }  // namespace vantral

@@ -3,9 +3,9 @@
 
 #include "bench/support/comparison.h"
 #include "core/ui/menu/overlay_picture.h"
-#include "tests/core/ui/support/sample_artwork.h"
-#include "core/win32/sdl/messages.h"
 #include "core/ui/screens/options_layout.h"
+#include "core/win32/sdl/messages.h"
+#include "tests/core/ui/support/sample_artwork.h"
 
 namespace vantral {
 
@@ -17,7 +17,9 @@ void RunComparisons() {
     options.Message(kWmLButtonDown, 0, CentreOf(kAdvancedEntry), 0);
     OverlayPicture picture;
     PointF pointer = CentreOf(ValueBox(0));
-    const auto frame = [&](uint32_t now) { return picture.Show(artwork, {options.View(now), kCanvas, pointer}); };
+    const auto frame = [&](uint32_t now) {
+        return picture.Show(artwork, {options.View(now), kCanvas, pointer});
+    };
     frame(0);
 
     const std::vector<Colour> source = picture.Canvas().pixels;

@@ -71,7 +71,8 @@ TEST_F(KeysTest, CustomKeysAreKeptAndComeBack) {
 }
 
 TEST(KeyTable, ADamagedTextIsRefusedAndAForeignActionIsNone) {
-    for (const std::string& text : {std::string(510, '0'), std::string(514, '0'), std::string(510, '0') + "0g"}) {
+    for (const std::string& text :
+         {std::string(510, '0'), std::string(514, '0'), std::string(510, '0') + "0g"}) {
         EXPECT_EQ(ParseKeyTable(text), std::nullopt);
     }
     EXPECT_EQ(ParseKeyTable("ff34" + std::string(508, '0')), KeyTable{});
@@ -118,7 +119,8 @@ TEST_F(KeysTest, TheWheelCyclesFromTheLastWeaponAndZoomsTheMap) {
 TEST_F(KeysTest, TheGoCodeMenuTakesEveryKeyWhileItsOwnIsHeld) {
     keyMap.actions['I'] = Action::kMoveForward;
     ProgramKeyMessage(kVkSpace, KeyEvent::kDown, 0);
-    for (const int key : std::initializer_list<int>{kVkDown, 'I', kVkUp, 'W', 'S', 'R', kVkLButton, kWheelUpKey}) {
+    for (const int key :
+         std::initializer_list<int>{kVkDown, 'I', kVkUp, 'W', 'S', 'R', kVkLButton, kWheelUpKey}) {
         EXPECT_TRUE(Tap(key));
     }
     ProgramKeyMessage(kVkSpace, KeyEvent::kUp, 0);

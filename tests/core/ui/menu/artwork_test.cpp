@@ -17,8 +17,9 @@ class ArtworkTest : public GameFolderTest {
 protected:
     void WriteRsb(const std::string& name, uint32_t width, const Pixels& pixels) {
         const uint32_t header[] = {1, width, pixels.size() / width, 0, 5, 6, 5, 0};
-        Spill(folder / name, std::string(reinterpret_cast<const char*>(header), sizeof header) +
-                                 std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * 2));
+        Spill(folder / name,
+              std::string(reinterpret_cast<const char*>(header), sizeof header) +
+                  std::string(reinterpret_cast<const char*>(pixels.data()), pixels.size() * 2));
     }
 };
 
@@ -29,7 +30,8 @@ TEST_F(ArtworkTest, TheMissionPackHasItsOwnAndThePointerIsKeyed) {
     const MenuArtwork artwork = ReadMenuArtwork(true);
     EXPECT_TRUE(artwork.Ready());
     EXPECT_EQ(artwork.optionsPicture.At(639, 479), MakeColour(255, 0, 0));
-    EXPECT_THAT(artwork.cursorPicture.pixels, testing::ElementsAre(kTransparent, kTransparent, MakeColour(0, 0, 8)));
+    EXPECT_THAT(artwork.cursorPicture.pixels,
+                testing::ElementsAre(kTransparent, kTransparent, MakeColour(0, 0, 8)));
     EXPECT_FALSE(ReadMenuArtwork(false).Ready());
 }
 
@@ -46,8 +48,8 @@ TEST(Recognition, FollowsTheCopiedBackgroundsAndRemembersItsVerdict) {
     artwork.titleScreenPixels = ScreenOf(0x1234);
     artwork.titleScreenPixels[10 * 640 + 364] = 0x1235;  // The last sample.
     const auto copy = [&](const Pixels& pixels, uint8_t& state, bool whole) {
-        RecogniseMenuScreen(artwork, {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 2}, 1280,
-                            state, whole);
+        RecogniseMenuScreen(artwork, {reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 2},
+                            1280, state, whole);
         return CurrentMenuScreen();
     };
     uint8_t options = 0;

@@ -28,7 +28,9 @@ protected:
         return CurrentPadBindings();
     }
 
-    static std::string Stored(const char* key) { return IniReadString(SettingsFile(), "Gamepad", key, "missing"); }
+    static std::string Stored(const char* key) {
+        return IniReadString(SettingsFile(), "Gamepad", key, "missing");
+    }
 };
 
 TEST_F(BindingStoreTest, ANewFileGetsTheDefaults) {
@@ -52,7 +54,8 @@ TEST_F(BindingStoreTest, HandEditedValuesAreCheckedAndNumbersSurvive) {
     const PadBindings& bindings = Load(
         "Layout=2\nA=17\nB=100\nX=48\nY=gocodemenu\nPlanX=Fire\nLookSpeed=0.05\nMovement=Run\nSmoothing=7\n"
         "[Debug]\nPadInput=pad.txt\n");
-    EXPECT_EQ(Stored("A") + Stored("B") + Stored("X") + Stored("Y") + Stored("RT"), "ManipulateNone48GoCodeMenuFire");
+    EXPECT_EQ(Stored("A") + Stored("B") + Stored("X") + Stored("Y") + Stored("RT"),
+              "ManipulateNone48GoCodeMenuFire");
     EXPECT_EQ(Stored("DPadUpLong"), "missing");
     EXPECT_EQ(bindings.plan[kX], Action::kNone);
     EXPECT_EQ(CurrentPadSettings().lookSpeed, 0.315F);

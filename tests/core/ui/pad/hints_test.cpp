@@ -10,7 +10,8 @@ constexpr const char* kBasics = "Left mouse button fires.  Delete reloads.";
 constexpr const char* kRun = "Hold down the right mouse button to run.";
 
 std::string Rewritten(const HintControls& controls, const std::string& file, std::string_view content) {
-    return RewriteTrainingText("Z:\\r6/DATA/Text/mission\\English/" + file, content, controls).value_or("unchanged");
+    return RewriteTrainingText("Z:\\r6/DATA/Text/mission\\English/" + file, content, controls)
+        .value_or("unchanged");
 }
 
 HintControls Keyboard(std::optional<int> key) {
@@ -24,8 +25,9 @@ TEST(Hints, NameTheControllersButtons) {
     EXPECT_EQ(Rewritten(pad, "rangebasics.txt", kBasics), "RT fires.  The X button reloads.");
     EXPECT_EQ(Rewritten(pad, "rangeshort.txt", "Hit 2 to select your secondary weapon."),
               "Hit LB (next weapon) to select your secondary weapon.");
-    EXPECT_EQ(Rewritten(pad, "obstacleclimbingup.txt", "Start climbing with keypad 0.  Use up arrow to move."),
-              "Start climbing with the A button.  Use the left stick to move.");
+    EXPECT_EQ(
+        Rewritten(pad, "obstacleclimbingup.txt", "Start climbing with keypad 0.  Use up arrow to move."),
+        "Start climbing with the A button.  Use the left stick to move.");
     EXPECT_EQ(Rewritten(pad, "obstacleintro.txt", kRun), "Push the left stick all the way to run.");
     EXPECT_EQ(HintControlName(pad, Action::kRoeSpeed, ""), "D-pad up (held)");
     EXPECT_EQ(HintControlName(pad, Action::kChat, "Chat"), "the Chat button (not mapped)");
@@ -38,8 +40,8 @@ TEST(Hints, NameTheControllersButtons) {
 
 TEST(Hints, NameKeysByTheGamesCodes) {
     const std::pair<std::optional<int>, const char*> names[] = {
-        {'7', "7"},          {128, "Esc"},   {148, "Space"},   {159, "Keypad 0"},
-        {176, "Caps Lock"},  {187, "Quote"}, {191, "key 191"}, {std::nullopt, "the Fire key (not mapped)"},
+        {'7', "7"},         {128, "Esc"},   {148, "Space"},   {159, "Keypad 0"},
+        {176, "Caps Lock"}, {187, "Quote"}, {191, "key 191"}, {std::nullopt, "the Fire key (not mapped)"},
     };
     for (const auto& [key, name] : names) {
         EXPECT_EQ(HintControlName(Keyboard(key), Action::kFire, "Fire"), name);

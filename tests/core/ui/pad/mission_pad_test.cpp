@@ -46,9 +46,17 @@ TEST_F(MissionPadTest, AShortPressTapsAtItsReleaseAndALongOneHolds) {
 
 TEST_F(MissionPadTest, TheStickSetsThePace) {
     const std::pair<float, const char*> steps[] = {
-        {0.25F, ""},      {0.7F, "+MoveForward"}, {0.95F, "+Run"},           {0.85F, ""},
-        {0.8F, "-Run"},   {0.5F, ""},             {0.45F, "+Shuffle"},       {0.53F, ""},
-        {0.25F, ""},      {1, "-Shuffle +Run"},   {-1, "-MoveForward +MoveBackward"},
+        {0.25F, ""},
+        {0.7F, "+MoveForward"},
+        {0.95F, "+Run"},
+        {0.85F, ""},
+        {0.8F, "-Run"},
+        {0.5F, ""},
+        {0.45F, "+Shuffle"},
+        {0.53F, ""},
+        {0.25F, ""},
+        {1, "-Shuffle +Run"},
+        {-1, "-MoveForward +MoveBackward"},
         {0, "-MoveBackward -Run"},
     };
     for (const auto& [deflection, seen] : steps) {

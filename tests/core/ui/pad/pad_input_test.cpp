@@ -53,7 +53,8 @@ using PadScriptTest = GameFolderTest;
 
 TEST_F(PadScriptTest, RunsEachLineOnce) {
     const std::string path = GameFolder() + "pad.txt";
-    Spill(folder / "pad.txt", "tap a \r\n\r\nTap B\ndown LB\ndown X\nup x\naxis ly 1\naxis LX -0.5\naxis RT\nlone");
+    Spill(folder / "pad.txt",
+          "tap a \r\n\r\nTap B\ndown LB\ndown X\nup x\naxis ly 1\naxis LX -0.5\naxis RT\nlone");
     PadScript script;
     script.Poll(path, 1000);
     EXPECT_FALSE(fs::exists(folder / "pad.txt"));

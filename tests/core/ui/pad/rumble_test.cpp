@@ -6,7 +6,8 @@ namespace vantral {
 namespace {
 
 auto Are(float low, float high) {
-    return testing::Optional(testing::FieldsAre(testing::FloatNear(low, 1e-4F), testing::FloatNear(high, 1e-4F)));
+    return testing::Optional(
+        testing::FieldsAre(testing::FloatNear(low, 1e-4F), testing::FloatNear(high, 1e-4F)));
 }
 
 TEST(Rumble, WeakensAndShortensWithDistance) {

@@ -15,8 +15,11 @@ TEST_F(GameUiTest, ListsWhatIsVisibleAndReadable) {
     GameUiObject button{.uiClass = profile.buttonClass, .size = {30, 10}, .position = {1, 2}, .visible = 1};
     GameUiObject hidden;
     std::array<GameUiObject*, 4> children = {nullptr, PointerAt<GameUiObject>(0x1230), &hidden, &button};
-    GameUiObject panel{
-        .parent = &screen, .position = {100, 200}, .visible = 1, .childCount = 4, .children = children.data()};
+    GameUiObject panel{.parent = &screen,
+                       .position = {100, 200},
+                       .visible = 1,
+                       .childCount = 4,
+                       .children = children.data()};
     GameUiObject* top = &panel;
     hidden.visible = 0;
     button.parent = &panel;
@@ -39,7 +42,8 @@ TEST_F(GameUiTest, ATreeThatRunsInACircleComesToAnEnd) {
 }
 
 TEST(Navigation, PrefersWhatLiesStraightAhead) {
-    const std::vector<Rect> targets = {RectAt(0, 0, 100, 20), RectAt(0, 100, 100, 20), RectAt(130, 30, 6, 20)};
+    const std::vector<Rect> targets = {RectAt(0, 0, 100, 20), RectAt(0, 100, 100, 20),
+                                       RectAt(130, 30, 6, 20)};
     const PointF first{99, 10};
     const PointF second{99, 110};
     const PointF narrow{133, 40};
@@ -48,9 +52,9 @@ TEST(Navigation, PrefersWhatLiesStraightAhead) {
         Direction direction;
         std::optional<PointF> to;
     } cases[] = {
-        {first, Direction::kDown, second},      {second, Direction::kUp, first},
-        {first, Direction::kRight, narrow},     {narrow, Direction::kLeft, first},
-        {first, Direction::kUp, std::nullopt},  {{50, 400}, Direction::kDown, second},
+        {first, Direction::kDown, second},     {second, Direction::kUp, first},
+        {first, Direction::kRight, narrow},    {narrow, Direction::kLeft, first},
+        {first, Direction::kUp, std::nullopt}, {{50, 400}, Direction::kDown, second},
     };
     for (const auto& [from, direction, to] : cases) {
         EXPECT_EQ(NextPointerPosition(targets, from, direction), to) << from.x << "," << from.y;

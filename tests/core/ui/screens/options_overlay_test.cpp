@@ -122,7 +122,9 @@ TEST(DropList, GoesAboveItsBoxWhenThereIsNoRoomBelow) {
 TEST_F(OptionsOverlayTest, IsRedrawnOnlyWhenSomethingChanges) {
     const MenuArtwork artwork = SampleArtwork();
     OverlayPicture picture;
-    const auto show = [&](PointF pointer) { return picture.Show(artwork, {overlay.View(now), {640, 480}, pointer}); };
+    const auto show = [&](PointF pointer) {
+        return picture.Show(artwork, {overlay.View(now), {640, 480}, pointer});
+    };
     const auto pixel = [&](int x, int y) { return picture.Canvas().pixels[y * 640 + x]; };
     EXPECT_TRUE(show({}));
     EXPECT_EQ(pixel(0, 0), kTransparent);

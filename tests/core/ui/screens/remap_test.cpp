@@ -47,8 +47,12 @@ protected:
         PointerAt<void GAME_METHOD(RemapObject*, int, int, int)>(profile.remapControlsFn)(remap, 7, id, 0);
     }
 
-    static bool Send(uint32_t message, uint32_t wParam) { return CurrentRemapOverlay()->Message(message, wParam, {}); }
-    static bool Click(double x, double y) { return CurrentRemapOverlay()->Message(kWmLButtonDown, 0, {x, y}); }
+    static bool Send(uint32_t message, uint32_t wParam) {
+        return CurrentRemapOverlay()->Message(message, wParam, {});
+    }
+    static bool Click(double x, double y) {
+        return CurrentRemapOverlay()->Message(kWmLButtonDown, 0, {x, y});
+    }
     static bool ClickRow(int row) { return Click(200, 90 + 23 * row); }
     static void ShowGamepadPage() { Click(400, 440); }
 
@@ -72,7 +76,8 @@ protected:
 
     // On a page of its own, so that a test can take it away.
     RemapObject* remap =
-        new (mmap(nullptr, kPageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) RemapObject{};
+        new (mmap(nullptr, kPageSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
+            RemapObject{};
 };
 
 TEST_F(RemapTest, VantralsRowsTakeKeysButtonsAndTheWheel) {
@@ -84,10 +89,8 @@ TEST_F(RemapTest, VantralsRowsTakeKeysButtonsAndTheWheel) {
         uint32_t wParam;
         const char* cell;
     } cases[] = {
-        {kWmKeyDown, kVkHome, "HOME"},
-        {kWmKeyDown, kVkEscape, "HOME"},
-        {kWmMButtonDown, 0, "MIDDLE MOUSE"},
-        {kWmXButtonDown, PackWords(0, kXButton2), "MOUSE 5"},
+        {kWmKeyDown, kVkHome, "HOME"},       {kWmKeyDown, kVkEscape, "HOME"},
+        {kWmMButtonDown, 0, "MIDDLE MOUSE"}, {kWmXButtonDown, PackWords(0, kXButton2), "MOUSE 5"},
         {kWmKeyDown, kVkDelete, "--------"},
     };
     for (const auto& [message, wParam, cell] : cases) {

@@ -32,7 +32,8 @@ void GAME_METHOD Dispatch(GameInput* input, uint32_t event, uint32_t, uint32_t) 
     const bool down = event == 2;
     const Action action = (down ? GameKeyDownHook : GameKeyUpHook)(&game->keyMap, input->keyCode);
     if (action != Action::kNone) {
-        game->actions += (game->actions.empty() ? "" : " ") + std::string(down ? "+" : "-") + ActionName(action);
+        game->actions +=
+            (game->actions.empty() ? "" : " ") + std::string(down ? "+" : "-") + ActionName(action);
     }
 }
 

@@ -1,6 +1,5 @@
-// The screen of the 3D mission: turns keys into actions, and reports each with the game's time.
-#include <string.h>
-
+// The screen of the 3D mission.
+#include "tests/standin/game/audio.h"
 #include "tests/standin/game/display.h"
 #include "tests/standin/game/files.h"
 #include "tests/standin/game/key_map.h"
@@ -11,9 +10,8 @@
 
 static const float kRadiansPerPixel = 0.003F;
 static const float kKeyTurnRadians = 0.04F;
+static const float kExplosionMetres = 22.5F;
 static const POINT kCentre = {kScreenWidth / 2, kScreenHeight / 2};
-
-static bool held[kActionCount];
 
 static void ReadTrainingText(const char* name) {
     char path[MAX_PATH];
@@ -27,32 +25,28 @@ static void Act(int action) {
     if (action == kManipulate) {
         ReadTrainingText("demopick.txt");
         ReadTrainingText("rangebasics.txt");
+    } else if (action == kFire) {
+        PlayEffect(kEffectShot, 0);
+    } else if (action == kNightVision) {
+        PlayEffect(kEffectExplosion, kExplosionMetres);
     } else if (action == kScreenShot) {
         TakeScreenshot();
     }
 }
 
-static void Key(UiObject* screen, int code, bool down) {
-    EscapeToTitle(screen, code, down);
-    const int action = down ? TranslateKeyDown(&keyMap, code) : TranslateKeyUp(&keyMap, code);
-    if (action == 0) {
-        return;
-    }
-    Report("action %d %s at %lu", action, down ? "down" : "up", GetTickCount());
-    held[action] = down;
-    if (down) {
-        Act(action);
-    }
-}
-
 static void Enter(UiObject* screen) {
     (void)screen;
-    memset(held, 0, sizeof held);
     MissionStart(directDraw, backBuffer);
+    SetWind(true);
     SetCursorPos(kCentre.x, kCentre.y);
 }
 
-static float Axis(int positive, int negative) { return held[positive] - held[negative]; }
+static void Leave(void) {
+    SetWind(false);
+    MissionEnd();
+}
+
+static float Axis(int positive, int negative) { return IsActionHeld(positive) - IsActionHeld(negative); }
 
 // The game's mouse-look: it reads the pointer and puts it back in every frame.
 static POINT TakeMouseMovement(void) {
@@ -68,7 +62,7 @@ static POINT TakeMouseMovement(void) {
 
 static void Frame(void) {
     const POINT movement = TakeMouseMovement();
-    const float speed = held[kRun] ? 1.0F : held[kShuffle] ? 0.25F : 0.5F;
+    const float speed = IsActionHeld(kRun) ? 1.0F : IsActionHeld(kShuffle) ? 0.25F : 0.5F;
     MissionFrame(&(MissionInput){
         .forward = Axis(kMoveForward, kMoveBackward) * speed,
         .sideways = Axis(kSidestepRight, kSidestepLeft) * speed,
@@ -77,4 +71,5 @@ static void Frame(void) {
     });
 }
 
-AT_PROFILE(missionScreenClass) const UiClass missionScreen = {"mission", Enter, MissionEnd, Frame, .key = Key};
+AT_PROFILE(missionScreenClass)
+const UiClass missionScreen = {"mission", Enter, Leave, Frame, .key = EscapeToTitle, .act = Act};

@@ -1,4 +1,5 @@
 // The title, Options and Multiplayer screens, whose buttons only lead to other screens.
+#include "tests/standin/game/audio.h"
 #include "tests/standin/game/files.h"
 #include "tests/standin/game/key_map.h"
 #include "tests/standin/game/screens/screens.h"
@@ -26,14 +27,16 @@ static IDirectDrawSurface* LoadBackground(const char* missionPackName, const cha
 
 static void EnterTitle(UiObject* screen) {
     screen->face = LoadBackground("data\\bitmap\\mpmm_bg.RSB", "data\\bitmap\\mm_bg.RSB");
-    AddPanel(screen, (Place){154, 120, 300, 44}, RGB(16, 32, 64),
-             "This is not the game. It is a small program that Vantral installs and runs in the game's place.");
+    AddPanel(
+        screen, (Place){154, 120, 300, 44}, RGB(16, 32, 64),
+        "This is not the game. It is a small program that Vantral installs and runs in the game's place.");
     UiObject* menu = AddPanel(screen, (Place){214, 200, 180, 200}, RGB(8, 16, 24), "");
     AddButton(menu, kMission, (Place){10, 10, 160, 20}, "PLAY MISSION");
     AddButton(menu, kPlanning, (Place){10, 50, 160, 20}, "PLANNING");
     AddButton(menu, kMultiplayer, (Place){10, 90, 160, 20}, "MULTIPLAYER");
     AddButton(menu, kOptions, (Place){10, 130, 160, 20}, "OPTIONS");
     AddButton(menu, kQuit, (Place){10, 170, 160, 20}, "QUIT");
+    MusicStart();
     if (HasArgument("damaged-ui")) {
         AddDamagedChild(menu);
     }
@@ -75,5 +78,5 @@ const UiClass titleScreen = {"title", EnterTitle, .command = GoToScreen, .key = 
 const UiClass optionsScreen = {"options", EnterOptions, .command = GoToScreen, .key = EscapeToTitle};
 
 AT_PROFILE(multiplayerScreenClass)
-const UiClass multiplayerScreen = {"multiplayer", EnterMultiplayer, .command = GoToScreen, .key = EscapeToTitle,
-                                   .redraw = RedrawMultiplayer};
+const UiClass multiplayerScreen = {"multiplayer", EnterMultiplayer, .command = GoToScreen,
+                                   .key = EscapeToTitle, .redraw = RedrawMultiplayer};

@@ -48,4 +48,5 @@ static void Character(char character) {
 }
 
 AT_PROFILE(planningScreenClass)
-const UiClass planningScreen = {"planning", Enter, .command = Command, .key = EscapeToTitle, .character = Character};
+const UiClass planningScreen = {"planning", Enter, .command = Command, .key = EscapeToTitle,
+                                .character = Character};

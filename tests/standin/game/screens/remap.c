@@ -6,7 +6,16 @@
 #include "tests/standin/lib/guest.h"
 
 // The buttons before kAccept are the pages'.
-enum { kPageCount = 7, kRowCount = 12, kAccept = 7, kCancel, kDefault, kFirstRow, kNoRow = -1, kRowPitch = 23 };
+enum {
+    kPageCount = 7,
+    kRowCount = 12,
+    kAccept = 7,
+    kCancel,
+    kDefault,
+    kFirstRow,
+    kNoRow = -1,
+    kRowPitch = 23
+};
 
 static const struct {
     const char* name;
@@ -108,4 +117,5 @@ static void Key(UiObject* screen, int code, bool down) {
     }
 }
 
-AT_PROFILE(remapScreenClass) const UiClass remapScreen = {"remap", Enter, .command = RemapHandler, .key = Key};
+AT_PROFILE(remapScreenClass)
+const UiClass remapScreen = {"remap", Enter, .command = RemapHandler, .key = Key};

@@ -1,5 +1,6 @@
 #include "tests/standin/game/screens/screens.h"
 
+#include "tests/standin/game/audio.h"
 #include "tests/standin/game/display.h"
 #include "tests/standin/game/key_map.h"
 #include "tests/standin/game/window.h"
@@ -24,11 +25,25 @@ static ScreenManager manager = {.input = &input};
 AT_PROFILE(screenRootRef) ScreenManager* screenManager = &manager;
 
 static const UiClass* wantedScreen;
+static bool held[kActionCount];
 
-AT_PROFILE(inputDispatchFn) __attribute__((noipa)) void METHOD DispatchInput(Input* self, int event, int x, int y) {
+bool IsActionHeld(int action) { return held[action]; }
+
+AT_PROFILE(inputDispatchFn)
+__attribute__((noipa)) void METHOD DispatchInput(Input* self, int event, int x, int y) {
     CHECK(x == 0 && y == 0);
-    if (self->topScreen->uiClass->key != NULL) {
-        self->topScreen->uiClass->key(self->topScreen, self->keyCode, event == kKeyDownEvent);
+    const UiClass* screen = self->topScreen->uiClass;
+    const bool down = event == kKeyDownEvent;
+    screen->key(self->topScreen, self->keyCode, down);
+    const int action =
+        down ? TranslateKeyDown(&keyMap, self->keyCode) : TranslateKeyUp(&keyMap, self->keyCode);
+    if (action == 0 || (screen->act == NULL && !held[action])) {
+        return;
+    }
+    Report("action %d %s at %lu", action, down ? "down" : "up", GetTickCount());
+    held[action] = down;
+    if (down && screen->act != NULL) {
+        screen->act(action);
     }
 }
 
@@ -45,6 +60,7 @@ static void HandleLeftButton(POINT point, bool down) {
     DispatchKey(VK_LBUTTON, down);
     if (!down && control != NULL && control == input.pressed) {
         Report("clicked %s \"%s\"", control->uiClass->name, control->label);
+        PlayEffect(kEffectClick, 0);
         screen->uiClass->command(screen, kButtonMessage, control->id, 0);
     }
     input.pressed = down ? control : NULL;

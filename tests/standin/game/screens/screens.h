@@ -4,7 +4,8 @@
 
 #include "tests/standin/game/screens/ui_object.h"
 
-extern const UiClass titleScreen, optionsScreen, remapScreen, planningScreen, multiplayerScreen, missionScreen;
+extern const UiClass titleScreen, optionsScreen, remapScreen, planningScreen, multiplayerScreen,
+    missionScreen;
 
 // The change is made before the next frame. Null ends the game.
 void ShowScreen(const UiClass* screen);
@@ -14,6 +15,8 @@ bool HandleScreenMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 // Draws and flips. False once there is no screen.
 bool RunScreenFrame(void);
+
+bool IsActionHeld(int action);
 
 // For a screen without a picture of its own.
 void GivePlainBackground(UiObject* screen, const char* heading);

@@ -65,7 +65,9 @@ void SetLabel(UiObject* object, const char* label) {
     DrawLabel(object->face, object->label, (RECT){0, margin, object->width, object->height}, &style);
 }
 
-void AddDamagedChild(UiObject* parent) { parent->children[parent->childCount++] = (UiObject*)kUnmappedAddress; }
+void AddDamagedChild(UiObject* parent) {
+    parent->children[parent->childCount++] = (UiObject*)kUnmappedAddress;
+}
 
 static RECT RectOf(const UiObject* object) {
     POINT corner = {0, 0};

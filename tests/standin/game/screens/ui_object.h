@@ -12,7 +12,7 @@ typedef struct UiObject UiObject;
 
 enum { kButtonMessage = 7 };
 
-// Only screens have methods, and any may be null.
+// Only screens have methods. Each has `enter` and `key`.
 typedef struct {
     const char* name;
     // Gives the screen its children and its background, each time that it is shown.
@@ -25,7 +25,9 @@ typedef struct {
     // A key or a mouse button, by the game's key code.
     void (*key)(UiObject* screen, int code, bool down);
     void (*character)(char character);
-    void* unused[3];
+    // Only a screen with this method takes actions.
+    void (*act)(int action);
+    void* unused[2];
     void(METHOD* redraw)(UiObject* screen);
 } UiClass;
 

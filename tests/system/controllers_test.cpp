@@ -1,0 +1,129 @@
+// Controllers and Vantral's own keys in a mission of the installed stand-in.
+#include <chrono>
+#include <thread>
+
+#include "tests/system/harness/player.h"
+
+namespace vantral {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Rgb kPressedButton{0, 56, 54};
+
+// The game's clock when it last saw the action pressed.
+std::chrono::milliseconds GameTimeOf(const Player& player, int action) {
+    const std::string report = player.installation.Report();
+    const std::string line = "action " + std::to_string(action) + " down at ";
+    return std::chrono::milliseconds(std::stoul(report.substr(report.rfind(line) + line.size())));
+}
+
+// `open` selects GO CODE ALPHA. The menu is held for longer than the gap that marks a new mission.
+void ExpectOneOrderInNoGameTime(Player& player, const std::function<void()>& open,
+                                const std::function<void()>& release) {
+    constexpr auto kHeld = 3200ms;
+    const auto start = std::chrono::steady_clock::now();
+    player.display.PressKey("r");
+    player.AwaitReport("action 35 up");
+    open();
+    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 300; }, "the panel");
+    std::this_thread::sleep_for(kHeld);
+    release();
+    player.AwaitReport("action 31 down");
+    player.AwaitReport("action 31 up");
+    const auto realTime = std::chrono::steady_clock::now() - start;
+
+    EXPECT_LE(GameTimeOf(player, 31) - GameTimeOf(player, 35), realTime - kHeld);
+    EXPECT_EQ(CountOccurrences(player.installation.Report(), "action 31 "), 2);
+}
+
+TEST(Controllers, PlayAMission) {
+    Player player;
+    player.installation.Set("Debug", "LogLevel", "2");
+    player.Start({.arguments = {"report-look"}});
+
+    // B is still down, as Escape, when the mission begins.
+    player.Enter(kPlanningButton, "planning");
+    player.Pad("down B");
+    player.AwaitReport("stand-in: title");
+    player.Enter(kPlayButton, "mission");
+    player.Pad("up B");
+    player.AwaitReport("key 27 up");
+
+    player.display.PressKey("e");
+    player.AwaitReport("training: Hold down E to pick the lock.\r\nThe second line stays.");
+    player.AwaitReport("training: The left mouse button fires.  R reloads.");
+    player.Tap("A");
+    player.AwaitReport("training: RT fires.  The X button reloads.");
+
+    player.Tap("B");
+    player.AwaitLog("controllers: rumble 2 at 22.5 m");
+    player.Pad("axis RX 1");
+    player.AwaitReport("look ");
+    player.Pad("axis RX 0");
+
+    player.display.Xdotool({"mousedown", "1"});
+    player.AwaitReport("action 16 down");
+    player.Pad("axis RT 1");
+    player.display.Xdotool({"mouseup", "1"});
+    player.AwaitReport("mouse up");
+    player.Tap("X");
+    player.AwaitReport("action 35 up");
+    EXPECT_EQ(CountOccurrences(player.installation.Report(), "action 16 "), 1);
+    player.Pad("axis RT 0");
+    player.AwaitReport("action 16 up");
+
+    // The release still counts although the mission is over, so that the next one can fire again.
+    player.Pad("axis RT 1");
+    player.AwaitReport("action 16 down");
+    player.Tap("START");
+    player.AwaitReport("stand-in: title");
+    player.AwaitReport("action 16 up");
+}
+
+TEST(Controllers, GiveAGoCodeWhileTimeStandsStill) {
+    Player player;
+    player.Start();
+    player.Enter(kPlayButton, "mission");
+    const auto open = [&] {
+        player.Pad("down RB");
+        player.AwaitLog("controllers: GOCODE MENU open");
+        player.Tap("DOWN");
+        player.Tap("DOWN");
+    };
+    ExpectOneOrderInNoGameTime(player, open, [&] { player.Pad("up RB"); });
+}
+
+TEST(Controllers, SwitchedOffLeaveTheKeyboardItsGoCodesAndTheWheelItsWeapons) {
+    Player player;
+    player.installation.Set("Gamepad", "Enabled", "0");
+    player.Start();
+    player.Enter(kPlayButton, "mission");
+    player.display.Xdotool({"click", "4"});
+    player.AwaitReport("action 19 up");
+    ExpectOneOrderInNoGameTime(
+        player,
+        [&] {
+            player.display.Xdotool({"keydown", "space", "key", "Down", "key", "s"});
+        },
+        [&] {
+            player.display.Xdotool({"keyup", "space"});
+        });
+
+    // The pointer starts in the middle of the panel, just above GO CODE CHARLIE.
+    player.display.Xdotool({"keydown", "space"});
+    player.AwaitLog("GOCODE MENU closed");
+    player.AwaitLog("GOCODE MENU open");
+    player.display.Xdotool({"mousemove_relative", "0", "10"});
+    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 300; },
+                 "a selected row");
+    player.display.Xdotool({"click", "1", "keyup", "space"});
+    player.AwaitReport("action 33 up");
+
+    // The weapon slot was not reset, as it is for a new mission.
+    player.display.Xdotool({"click", "4"});
+    player.AwaitReport("action 20 up");
+}
+
+}  // namespace
+}  // namespace vantral
