@@ -172,6 +172,26 @@ INSTANTIATE_TEST_SUITE_P(
                     Geometry{"Windowed", 1200, 900, "1", "Desktop", "960x720 (windowed)", 960}),
     [](const auto& info) { return info.param.name; });
 
+// The widened view lays the game's units out anew, with its HUD made smaller.
+TEST(GameWindow, TheGameDrawsItsPointerUnderTheRealOneInAWidenedView) {
+    const VirtualDisplay display(854, 480);
+    const Installation game("game_window");
+    game.Set("Display", "MSAA", "0");
+    RunningGame running = game.Start({.arguments = {"mission"}, .display = &display});
+    ASSERT_TRUE(running.WaitForReport("pointer "));
+
+    // Inside the game's own picture, and beyond it.
+    for (const auto& [x, y] : {std::pair(280, 250), std::pair(20, 250)}) {
+        display.MoveMouse(x, y);
+        EXPECT_TRUE(running.WaitFor([&display, x = x, y = y] {
+            const Picture screen = display.Screenshot();
+            return screen.At(x + 2, y + 7).Near(kWhite) && !screen.At(x - 3, y + 7).Near(kWhite);
+        })) << x;
+    }
+    // At 0.65 of its size the picture starts at x = 219.
+    EXPECT_THAT(game.Report(), HasSubstr("pointer 94,255;"));
+}
+
 class MouseLook : public testing::TestWithParam<bool> {};
 
 TEST_P(MouseLook, TurnsByTheMousesMovement) {

@@ -1,6 +1,7 @@
 // A game window as the game sees it: a white picture, and reports of where it thinks the pointer is.
-// The L key switches mouse-look on and off.
+// The L key switches mouse-look on and off. With the argument "mission" it draws that, and its pointer.
 #include "tests/standin/game/display.h"
+#include "tests/standin/game/mission.h"
 #include "tests/standin/game/window.h"
 #include "tests/standin/lib/guest.h"
 
@@ -33,7 +34,7 @@ static void CheckBeliefs(HWND window) {
     CHECK(ScreenToClient(window, &point) && point.x == 5 && point.y == 6);
 }
 
-static void ReadPointer(void) {
+static POINT ReadPointer(void) {
     static POINT last = {-1, -1};
     POINT point;
     GetCursorPos(&point);
@@ -44,6 +45,7 @@ static void ReadPointer(void) {
     if (looking) {
         SetCursorPos(kCentre.x, kCentre.y);
     }
+    return point;
 }
 
 int GuestMain(void) {
@@ -52,11 +54,18 @@ int GuestMain(void) {
         return 1;
     }
     CheckBeliefs(window);
+    const bool inMission = HasArgument("mission");
+    if (inMission) {
+        MissionStart(directDraw, backBuffer);
+    }
     while (PumpMessages()) {
-        ReadPointer();
+        const POINT pointer = ReadPointer();
         // Drawing can be too slow here for mouse-look, which needs four frames a second.
         if (looking) {
             Pause(2);
+        } else if (inMission) {
+            MissionFrame(&(MissionInput){.showPointer = true, .pointer = pointer});
+            DisplayFlip();
         } else {
             FillRectangle(backBuffer, NULL, RGB(255, 255, 255));
             DisplayFlip();
