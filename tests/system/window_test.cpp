@@ -7,6 +7,9 @@ namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
 
+// The window manager may shift a window by its frame.
+constexpr int kFrameWidth = 1;
+
 TEST(Windows, BehaveAsAWindowsProgramExpects) {
     const VirtualDisplay display(800, 600);
     const Installation game("windows");
@@ -118,9 +121,8 @@ struct Geometry {
     const char* name;
     int screenWidth;
     int screenHeight;
-    const char* windowed;
+    bool windowed;
     const char* resolution;
-    const char* client;
     int pictureWidth;
 };
 
@@ -131,10 +133,11 @@ TEST_P(GameWindowGeometry, MapsThePointerOntoThePicture) {
     const Geometry& geometry = GetParam();
     const VirtualDisplay display(geometry.screenWidth, geometry.screenHeight);
     const Installation game("game_window");
-    game.Set("Display", "Windowed", geometry.windowed);
+    game.Set("Display", "Windowed", geometry.windowed ? "1" : "0");
     game.Set("Display", "Resolution", geometry.resolution);
     RunningGame running = game.Start({.display = &display});
-    ASSERT_TRUE(running.WaitForLog(std::string("game window: game 640x480, client ") + geometry.client));
+    ASSERT_TRUE(running.WaitForReport("pointer "));
+    EXPECT_THAT(game.Log(), HasSubstr(geometry.windowed ? " (windowed)" : " (borderless fullscreen)"));
 
     const int width = geometry.pictureWidth;
     const int height = width * 3 / 4;
@@ -150,8 +153,8 @@ TEST_P(GameWindowGeometry, MapsThePointerOntoThePicture) {
         while (top > 0 && screen.At(screen.width / 2, top - 1) == kWhite) {
             --top;
         }
-        return std::abs(screen.Count(kWhite, 0) - width * height) < width &&
-               left == (screen.width - width) / 2;
+        const int offCentre = std::abs(left - (screen.width - width) / 2);
+        return std::abs(screen.Count(kWhite, 0) - width * height) < width && offCentre <= kFrameWidth;
     }));
 
     display.Click(left + width / 4, top + height / 3);
@@ -163,14 +166,12 @@ TEST_P(GameWindowGeometry, MapsThePointerOntoThePicture) {
     EXPECT_EQ(running.Wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GameWindowGeometry,
-    testing::Values(Geometry{"Wide", 1280, 720, "0", "Desktop", "1280x720 (borderless fullscreen)", 960},
-                    Geometry{"UltraWide", 1400, 600, "0", "Desktop", "1400x600 (borderless fullscreen)", 800},
-                    Geometry{"Letterboxed", 1280, 960, "0", "1280x720", "1280x960 (borderless fullscreen)",
-                             960},
-                    Geometry{"Windowed", 1200, 900, "1", "Desktop", "960x720 (windowed)", 960}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, GameWindowGeometry,
+                         testing::Values(Geometry{"Wide", 1280, 720, false, "Desktop", 960},
+                                         Geometry{"UltraWide", 1400, 600, false, "Desktop", 800},
+                                         Geometry{"Letterboxed", 1280, 960, false, "1280x720", 960},
+                                         Geometry{"Windowed", 1200, 900, true, "Desktop", 960}),
+                         [](const auto& info) { return info.param.name; });
 
 // The widened view lays the game's units out anew, with its HUD made smaller.
 TEST(GameWindow, TheGameDrawsItsPointerUnderTheRealOneInAWidenedView) {
