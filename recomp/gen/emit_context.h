@@ -49,7 +49,8 @@ struct FunctionEmitContext {
     // Whether going to the address is a goto. The start of another function never is.
     bool IsLocal(uint32_t address) const;
 
-    // The instructions at which an indirect jump can arrive, ascending.
+    // The instructions at which an indirect jump can arrive, ascending: the targets of all the function's
+    // tables, since the C library's memcpy indexes one table from the address just past its end.
     std::set<uint32_t> CaseTargets(const TracedInstruction& jump) const;
 
     bool IsCalledDirectly(uint32_t address) const;

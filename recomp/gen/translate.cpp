@@ -22,8 +22,8 @@ const MnemonicTable<const char*> fixedStatements = {
     {"stc", "cf = 1;"},
     {"cmc", "cf ^= 1;"},
     {"lahf",
-     "eax = (eax & 0xffff00ffu) | ((((sf << 7) | (zf << 6) | (af << 4) | (pf << 2) | 2u | cf) & 0xffu) << "
-     "8);"},
+     "eax = (eax & 0xffff00ffu) | "
+     "((((sf << 7) | (zf << 6) | (af << 4) | (pf << 2) | 2u | cf) & 0xffu) << 8);"},
     {"sahf",
      "t0 = (eax >> 8) & 0xffu; sf = (t0 >> 7) & 1; zf = (t0 >> 6) & 1; af = (t0 >> 4) & 1; "
      "pf = (t0 >> 2) & 1; cf = t0 & 1;"},

@@ -98,8 +98,8 @@ std::string ProductFlagsText(const BodyInstruction& insn, const char* low, const
 struct WideningProduct {
     const char* ofBytes;
     const char* bytesOverflow;
-    const char* ofWords;
-    const char* wordsOverflow;
+    const char* ofDwords;
+    const char* dwordsOverflow;
     const char* refusal;
 };
 
@@ -121,8 +121,8 @@ void MultiplyAccumulator(BodyInstruction& insn, const WideningProduct& product) 
                   ProductFlagsText(insn, "t0", "((t0 >> 7) & 1)", product.bytesOverflow));
     } else if (insn.Size().bytes == 4) {
         insn.Emit("q0 = %s; eax = (uint32_t)q0; edx = (uint32_t)(q0 >> 32); %s",
-                  CText(product.ofWords, insn.Read(0)),
-                  ProductFlagsText(insn, "eax", "((eax >> 31) & 1)", product.wordsOverflow));
+                  CText(product.ofDwords, insn.Read(0)),
+                  ProductFlagsText(insn, "eax", "((eax >> 31) & 1)", product.dwordsOverflow));
     } else {
         throw Unsupported(product.refusal);
     }

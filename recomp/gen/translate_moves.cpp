@@ -54,9 +54,8 @@ void Pop(FunctionEmitContext&, BodyInstruction& insn) {
 void PushFlags(FunctionEmitContext&, BodyInstruction& insn) {
     const Width width{insn.mnemonic == "pushfd" ? 4 : 2};
     insn.Emit(
-        "esp -= %d; W%d(esp, (of << 11) | (c->df << 10) | (sf << 7) | (zf << 6) | (af << 4) | (pf << 2) | 2u "
-        "| "
-        "cf | 0x200u | (c->pad & 0x240000u));",
+        "esp -= %d; W%d(esp, (of << 11) | (c->df << 10) | (sf << 7) | (zf << 6) | (af << 4) | "
+        "(pf << 2) | 2u | cf | 0x200u | (c->pad & 0x240000u));",
         width.bytes, width.Bits());
 }
 

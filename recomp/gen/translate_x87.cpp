@@ -5,7 +5,7 @@
 namespace vantral {
 namespace {
 
-// %s is the address of the operand.
+// The instructions that work on the record. %s is the address of the operand.
 const MnemonicTable<const char*> recordStatements = {
     {"fnstsw", "W16(%s, FSW);"},
     {"fldcw", "rc_fldcw(c, R16(%s));"},

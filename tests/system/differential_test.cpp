@@ -17,6 +17,11 @@ TEST(DifferentialExecution, WholeProgramsGiveTheSameChecksums) {
     EXPECT_EQ(CountOccurrences(game.Report(), " agrees"), 8);
 }
 
+TEST(DifferentialExecution, HandWrittenTablesThunksAndStackTricksRunRecompiled) {
+    const Installation game("idioms");
+    EXPECT_EQ(game.Run(), 0) << game.Report() << game.Log();
+}
+
 TEST(DifferentialExecution, ADivisionThatTheProcessorRefusesEndsTheGame) {
     const Installation game("division");
     for (const char* division : {"by-zero", "too-large", "signed-by-zero", "signed-too-large",
