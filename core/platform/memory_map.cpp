@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -37,14 +38,29 @@ MemoryRegion ParseRegion(std::string_view line) {
     return region;
 }
 
-// Lets the kernel read a byte of each page. Nothing when it will not.
-std::optional<bool> ProbeReadable(uint32_t start, uint64_t end) {
+// Has the kernel read one byte. Without process_vm_readv it is made to write the byte to a file in memory:
+// the menus test some hundred pointers in a frame, and reading the map for each would take far too long.
+bool KernelReadsByte(void* address) {
     static const pid_t self = getpid();
-    for (uint64_t at = start; at < end; at = (at | (kPageSize - 1)) + 1) {
+    if (readProbeEnabled) {
         char byte = 0;
         const iovec local = {&byte, 1};
-        const iovec remote = {PointerAt(static_cast<uint32_t>(at)), 1};
-        if (process_vm_readv(self, &local, 1, &remote, 1, 0) != 1) {
+        const iovec remote = {address, 1};
+        const bool read = process_vm_readv(self, &local, 1, &remote, 1, 0) == 1;
+        if (read || errno == EFAULT) {
+            return read;
+        }
+        readProbeEnabled = false;
+    }
+    static const int sink = memfd_create("vantral-probe", MFD_CLOEXEC);
+    // The bare system call, because a sanitizer would object to the address.
+    return syscall(SYS_pwrite64, sink, address, 1, 0, 0) == 1;
+}
+
+// Lets the kernel read a byte of each page. Nothing when it will not.
+std::optional<bool> ProbeReadable(uint32_t start, uint64_t end) {
+    for (uint64_t at = start; at < end; at = (at | (kPageSize - 1)) + 1) {
+        if (!KernelReadsByte(PointerAt(static_cast<uint32_t>(at)))) {
             return errno == EFAULT ? std::optional(false) : std::nullopt;
         }
     }
@@ -104,11 +120,8 @@ bool PlatformCheckMemory(const void* address, uint32_t size, MemoryAccess access
         const int protection = access == MemoryAccess::kWrite ? PROT_WRITE : PROT_EXEC;
         return MapAllows(start, end, protection, false) || MapAllows(start, end, protection, true);
     }
-    if (readProbeEnabled) {
-        if (const std::optional<bool> readable = ProbeReadable(start, end)) {
-            return *readable;
-        }
-        readProbeEnabled = false;
+    if (const std::optional<bool> readable = ProbeReadable(start, end)) {
+        return *readable;
     }
     return MapAllows(start, end, PROT_READ, true);
 }

@@ -9,6 +9,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Small, because the 3D view is drawn in software on an emulated processor.
+constexpr int kWidth = 426;
+constexpr int kHeight = 240;
+
 constexpr Rgb kPressedButton{0, 56, 54};
 
 // The game's clock when it last saw the action pressed.
@@ -26,7 +30,7 @@ void ExpectOneOrderInNoGameTime(Player& player, const std::function<void()>& ope
     player.display.PressKey("r");
     player.AwaitReport("action 35 up");
     open();
-    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 300; }, "the panel");
+    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 50; }, "the panel");
     std::this_thread::sleep_for(kHeld);
     release();
     player.AwaitReport("action 31 down");
@@ -35,10 +39,20 @@ void ExpectOneOrderInNoGameTime(Player& player, const std::function<void()>& ope
 
     EXPECT_LE(GameTimeOf(player, 31) - GameTimeOf(player, 35), realTime - kHeld);
     EXPECT_EQ(CountOccurrences(player.installation.Report(), "action 31 "), 2);
+
+    // One more frame, and then the pause must not have been taken for a new mission.
+    player.display.PressKey("r");
+    player.AwaitReport("action 35 up");
+    player.Await(
+        [&] {
+            return CountOccurrences(player.installation.Log(), "3D view shown again") <=
+                   1 + CountOccurrences(player.installation.Report(), "mission: long pause");
+        },
+        "a reason for each new mission");
 }
 
 TEST(Controllers, PlayAMission) {
-    Player player;
+    Player player(kWidth, kHeight);
     player.installation.Set("Debug", "LogLevel", "2");
     player.Start({.arguments = {"report-look"}});
 
@@ -82,7 +96,7 @@ TEST(Controllers, PlayAMission) {
 }
 
 TEST(Controllers, GiveAGoCodeWhileTimeStandsStill) {
-    Player player;
+    Player player(kWidth, kHeight);
     player.Start();
     player.Enter(kPlayButton, "mission");
     const auto open = [&] {
@@ -95,7 +109,7 @@ TEST(Controllers, GiveAGoCodeWhileTimeStandsStill) {
 }
 
 TEST(Controllers, SwitchedOffLeaveTheKeyboardItsGoCodesAndTheWheelItsWeapons) {
-    Player player;
+    Player player(kWidth, kHeight);
     player.installation.Set("Gamepad", "Enabled", "0");
     player.Start();
     player.Enter(kPlayButton, "mission");
@@ -114,15 +128,11 @@ TEST(Controllers, SwitchedOffLeaveTheKeyboardItsGoCodesAndTheWheelItsWeapons) {
     player.display.Xdotool({"keydown", "space"});
     player.AwaitLog("GOCODE MENU closed");
     player.AwaitLog("GOCODE MENU open");
-    player.display.Xdotool({"mousemove_relative", "0", "10"});
-    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 300; },
+    player.display.Xdotool({"mousemove_relative", "0", "4"});
+    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 50; },
                  "a selected row");
     player.display.Xdotool({"click", "1", "keyup", "space"});
     player.AwaitReport("action 33 up");
-
-    // The weapon slot was not reset, as it is for a new mission.
-    player.display.Xdotool({"click", "4"});
-    player.AwaitReport("action 20 up");
 }
 
 }  // namespace

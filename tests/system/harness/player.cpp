@@ -24,9 +24,10 @@ Player::Player(int width, int height, Variant variant)
     : installation(kStandIn, variant), display(width, height), width_(width), height_(height) {
     installation.Set("Debug", "PadInput", kScript);
     installation.Set("Display", "Movies", "Skip");
-    // The pictures are drawn in software, on an emulated processor.
-    installation.Set("Display", "MSAA", "0");
-    installation.Set("Display", "AnisotropicFiltering", "0");
+    installation.UsePlainGraphics();
+    // The music's reports would come between those of the input.
+    installation.Set("Audio", "CDMusic", "0");
+    installation.Set("Debug", "LoadProfiler", "0");
     installation.Set("Display", "FrameRateLimit", "30");
 }
 

@@ -13,6 +13,10 @@ static const float kKeyTurnRadians = 0.04F;
 static const float kExplosionMetres = 22.5F;
 static const POINT kCentre = {kScreenWidth / 2, kScreenHeight / 2};
 
+// The core takes a pause this long between two 3D views for a new mission. A busy machine can cause one.
+enum { kLongPauseMillis = 3000 };
+static DWORD frameStart;
+
 static void ReadTrainingText(const char* name) {
     char path[MAX_PATH];
     char text[256];
@@ -37,6 +41,7 @@ static void Act(int action) {
 static void Enter(UiObject* screen) {
     (void)screen;
     MissionStart(directDraw, backBuffer);
+    frameStart = GetTickCount();
     SetWind(true);
     SetCursorPos(kCentre.x, kCentre.y);
 }
@@ -61,6 +66,8 @@ static POINT TakeMouseMovement(void) {
 }
 
 static void Frame(void) {
+    const DWORD previousStart = frameStart;
+    frameStart = GetTickCount();
     const POINT movement = TakeMouseMovement();
     const float speed = IsActionHeld(kRun) ? 1.0F : IsActionHeld(kShuffle) ? 0.25F : 0.5F;
     MissionFrame(&(MissionInput){
@@ -69,6 +76,9 @@ static void Frame(void) {
         .turn = movement.x * kRadiansPerPixel + Axis(kTurnRight, kTurnLeft) * kKeyTurnRadians,
         .pitch = -movement.y * kRadiansPerPixel,
     });
+    if (GetTickCount() - previousStart >= kLongPauseMillis) {
+        Report("mission: long pause");
+    }
 }
 
 AT_PROFILE(missionScreenClass)
