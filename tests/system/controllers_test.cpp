@@ -129,8 +129,7 @@ TEST(Controllers, SwitchedOffLeaveTheKeyboardItsGoCodesAndTheWheelItsWeapons) {
     player.AwaitLog("GOCODE MENU closed");
     player.AwaitLog("GOCODE MENU open");
     player.display.Xdotool({"mousemove_relative", "0", "4"});
-    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 50; },
-                 "a selected row");
+    player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 50; }, "a selected row");
     player.display.Xdotool({"click", "1", "keyup", "space"});
     player.AwaitReport("action 33 up");
 }

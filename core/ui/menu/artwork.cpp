@@ -5,6 +5,7 @@
 
 #include "core/game/current_game.h"
 #include "core/graphics/pictures/rsb.h"
+#include "core/platform/file.h"
 #include "core/platform/log.h"
 #include "core/platform/process.h"
 
@@ -13,6 +14,12 @@ namespace {
 
 constexpr int kMaxPictureWidth = 4096;
 constexpr Colour kMagenta = MakeColour(255, 0, 255);
+
+// The mission pack brings no fonts of its own, so what it lacks comes from the main game.
+std::string MenuGamePath(const char* name, bool missionPack) {
+    const std::string inMissionPack = GameFolder() + "mpack\\" + name;
+    return missionPack && PlatformIsFile(inMissionPack) ? inMissionPack : GameFolder() + "data\\" + name;
+}
 
 // Empty for a file that is missing, damaged or in another pixel format.
 RsbPicture ReadPicture(const std::string& path) {
@@ -39,11 +46,10 @@ std::vector<uint16_t> ScreenPixelsOf(RsbPicture picture) {
 }  // namespace
 
 MenuArtwork ReadMenuArtwork(bool missionPack) {
-    const std::string root = GameFolder() + (missionPack ? "mpack\\" : "data\\");
-    const auto image = [&root](const char* name) { return ImageOf(ReadPicture(root + name)); };
-    const RsbPicture options =
-        ReadPicture(root + (missionPack ? "bitmap\\EW_opt_bg.RSB" : "bitmap\\opt_bg.RSB"));
-    const RsbPicture title = ReadPicture(root + (missionPack ? "bitmap\\mpmm_bg.RSB" : "bitmap\\mm_bg.RSB"));
+    const auto picture = [=](const char* name) { return ReadPicture(MenuGamePath(name, missionPack)); };
+    const auto image = [&](const char* name) { return ImageOf(picture(name)); };
+    const RsbPicture options = picture(missionPack ? "bitmap\\EW_opt_bg.RSB" : "bitmap\\opt_bg.RSB");
+    const RsbPicture title = picture(missionPack ? "bitmap\\mpmm_bg.RSB" : "bitmap\\mm_bg.RSB");
     MenuArtwork artwork{
         .optionsPicture = ImageOf(options),
         .cursorPicture = WithColourKey(image("shell\\cursor\\arrow.RSB")),

@@ -8,7 +8,7 @@ import math
 import sys
 from pathlib import Path
 
-from shared.rsb import BLACK, Picture
+from media.rsb import BLACK, Picture
 
 CYAN = (48, 212, 212)
 TEAL = (0, 56, 56)
@@ -82,15 +82,16 @@ def main(root):
     options = options_picture(backdrop)
     highlight = Picture(89, 19)
     highlight.box(0, 0, 89, 19, WHITE, (0, 112, 112))
-    for game, title_name, options_name in (("RainbowSix", "mm_bg", "opt_bg"), ("EagleWatch", "mpmm_bg", "EW_opt_bg")):
-        data = root / game / "data"
-        title.save(data / f"bitmap/{title_name}.RSB")
-        options.save(data / f"bitmap/{options_name}.RSB")
-        highlight.save(data / "bitmap/remap_highlight.RSB")
-        Picture(12, 16, arrow).save(data / "shell/cursor/arrow.RSB")
-        for name, measures in FONTS.items():
-            font_picture(*measures).save(data / f"font/{name}.RSB")
-    texts = root / "RainbowSix/data/text/mission/english"
+    data = root / "RainbowSix/data"
+    title.save(data / "bitmap/mm_bg.RSB")
+    options.save(data / "bitmap/opt_bg.RSB")
+    title.save(root / "EagleWatch/data/bitmap/mpmm_bg.RSB")
+    options.save(root / "EagleWatch/data/bitmap/EW_opt_bg.RSB")
+    highlight.save(data / "bitmap/remap_highlight.RSB")
+    Picture(12, 16, arrow).save(data / "shell/cursor/arrow.RSB")
+    for name, measures in FONTS.items():
+        font_picture(*measures).save(data / f"font/{name}.RSB")
+    texts = data / "text/mission/english"
     texts.mkdir(parents=True, exist_ok=True)
     for name, line in TRAINING_TEXTS.items():
         (texts / name).write_text(f"{line}\nThe second line stays.\n", newline="\r\n")

@@ -23,9 +23,9 @@ protected:
     }
 };
 
-TEST_F(ArtworkTest, TheMissionPackHasItsOwnAndThePointerIsKeyed) {
+TEST_F(ArtworkTest, TheMissionPackBorrowsWhatItLacksAndThePointerIsKeyed) {
     WriteRsb("mpack/bitmap/ew_opt_bg.rsb", 640, ScreenOf(0xF800));
-    WriteRsb("mpack/font/ocrb16.rsb", 1, Pixels(kFontCells, 0x07E0));
+    WriteRsb("data/font/ocrb16.rsb", 1, Pixels(kFontCells, 0x07E0));
     WriteRsb("mpack/shell/cursor/arrow.rsb", 3, {0xF81F, 0x0000, 0x0001});
     const MenuArtwork artwork = ReadMenuArtwork(true);
     EXPECT_TRUE(artwork.Ready());
