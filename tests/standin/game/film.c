@@ -17,16 +17,19 @@ static void DrawSmackerFrame(Smack* film, IDirectDrawSurface* picture) {
     if (CHECK_EQ(IDirectDrawSurface_Lock(picture, NULL, &locked, DDLOCK_WAIT, NULL), DD_OK)) {
         SmackToBuffer(film, 0, 0, locked.lPitch, locked.dwHeight, locked.lpSurface, SMACK_BUFFER_565);
         SmackDoFrame(film);
+        CHECK_EQ(SmackToBufferRect(film, 0), 0);
         IDirectDrawSurface_Unlock(picture, NULL);
     }
 }
 
 // Both players give the number of frames shown.
 static int PlaySmackerFilm(const char* name, FilmContinues continues) {
+    CHECK(SmackSoundUseDirectSound(NULL));
     Smack* film = SmackOpen(name, 0, -1);
     if (!film) {
         return 0;
     }
+    SmackVolumePan(film, 0, SMACK_NORMAL_VOLUME, SMACK_CENTRE);
     IDirectDrawSurface* picture = CreatePicture(film->width, film->height);
     int shown = 0;
     while (true) {

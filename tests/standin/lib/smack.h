@@ -9,8 +9,9 @@ typedef struct {
     DWORD frameNumber;
 } Smack;
 
-#define SMACK_BUFFER_555 0x80000000
 #define SMACK_BUFFER_565 0xC0000000
+#define SMACK_NORMAL_VOLUME 32768
+#define SMACK_CENTRE 32768
 
 DECLSPEC_IMPORT Smack* WINAPI SmackOpen(const char* name, DWORD flags, DWORD extraBuffer);
 DECLSPEC_IMPORT void WINAPI SmackClose(Smack* film);
