@@ -77,6 +77,13 @@ struct SoundMarkers : SoundMarkerListener {
     void SoundLogMarker() override { vantral::SoundLogMarker(); }
 };
 
+struct Films : FilmListener {
+    void NoteGameCopy(ByteSpan source, const Rect& destination) override {
+        FilmNoteGameCopy(source, destination);
+    }
+    std::optional<FilmPicture> FrameForPresent() override { return FilmFrameForPresent(); }
+};
+
 struct Music : MusicListener {
     void MissionStarted() override { MusicOnMissionStart(); }
 };
@@ -179,6 +186,7 @@ void ConnectLayers() {
     Connect<LibraryImports>(importListener);
     Connect<WaveFiles>(waveFileListener);
     Connect<SoundMarkers>(soundMarkerListener);
+    Connect<Films>(filmListener);
     Connect<Music>(musicListener);
     Connect<ModPictures>(modListener);
     Connect<HookedView>(viewListener);

@@ -12,7 +12,8 @@ constexpr Rgb kBackdrop = {32, 65, 130};
 TEST(MediaStream, DeliversEveryFrameAndThenItsEnd) {
     const Installation game("media_stream");
     MakeMedia(game / "data/video/colours.avi",
-              "-f lavfi -i color=s=64x48:r=10:d=0.3,format=gbrp,geq=r=255*eq(N\\,0):g=255*eq(N\\,1):b=255*eq(N\\,2) "
+              "-f lavfi -i "
+              "color=s=64x48:r=10:d=0.3,format=gbrp,geq=r=255*eq(N\\,0):g=255*eq(N\\,1):b=255*eq(N\\,2) "
               "-f lavfi -i sine=d=0.3 -c:v rawvideo -pix_fmt bgr24 -c:a adpcm_ima_wav");
     Spill(game / "data/video/garbled.avi", Slurp(game / "data/video/colours.avi").substr(0, 100));
     EXPECT_EQ(game.Run(), 0);
@@ -73,7 +74,9 @@ TEST_F(OpeningFilm, IsReplacedUnlessFfmpegIsMissing) {
     {
         RunningGame running = game.Start({.display = &display});
         ASSERT_TRUE(running.WaitForReport("holding"));
-        EXPECT_TRUE(running.WaitFor([&] { return display.Screenshot().Count({0x20, 0xC0, 0x40}) == 854 * 480; }));
+        EXPECT_TRUE(running.WaitFor([&] {
+            return display.Screenshot().Count({0x20, 0xC0, 0x40}) == 854 * 480;
+        }));
         display.PressKey("space");
         EXPECT_EQ(running.Wait(), 0);
     }

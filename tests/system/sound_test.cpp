@@ -65,9 +65,9 @@ TEST(DirectSound, AnswersEveryMethod) {
     EXPECT_THAT(game.Log(), HasSubstr("sound: primary format 11025 Hz, 8-bit, 1 channel(s)"));
 
     const std::string soundLog = Slurp(game / "VantralSound.log");
-    for (const char* line : {"#1: created, 1000 bytes, 22050 Hz 16-bit stereo\n", "#2 ?: duplicate of #1\n",
-                             "#1 ?: Play LOOPING at 400, volume -300, frequency 22050\n",
-                             "#1 ?: released while looping\n"}) {
+    for (const char* line :
+         {"#1: created, 1000 bytes, 22050 Hz 16-bit stereo\n", "#2 ?: duplicate of #1\n",
+          "#1 ?: Play LOOPING at 400, volume -300, frequency 22050\n", "#1 ?: released while looping\n"}) {
         EXPECT_THAT(soundLog, HasSubstr(line));
     }
 }
@@ -76,7 +76,8 @@ TEST(DirectSound, PlaysAToneAtItsPitchAndGains) {
     const Installation game("tones");
     game.Set("Debug", "SoundDump", "1");
     const fs::path device = game / "device.raw";
-    ASSERT_EQ(game.Run({.environment = {{"SDL_AUDIO_DRIVER", "disk"}, {"SDL_AUDIO_DISK_OUTPUT_FILE", device}}}), 0);
+    ASSERT_EQ(
+        game.Run({.environment = {{"SDL_AUDIO_DRIVER", "disk"}, {"SDL_AUDIO_DISK_OUTPUT_FILE", device}}}), 0);
     EXPECT_THAT(game.Log(), HasSubstr("sound: Vantral's mixer -> SDL3 (disk), 44100 Hz stereo"));
 
     constexpr double kLevel = 16000;

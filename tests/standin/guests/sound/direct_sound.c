@@ -49,21 +49,25 @@ static void CheckDevice(void) {
 static void CheckLocking(IDirectSoundBuffer* buffer) {
     BYTE *first, *second;
     DWORD firstBytes, secondBytes;
-    OK(IDirectSoundBuffer_Lock(buffer, 900, 200, (void**)&first, &firstBytes, (void**)&second, &secondBytes, 0));
+    OK(IDirectSoundBuffer_Lock(buffer, 900, 200, (void**)&first, &firstBytes, (void**)&second, &secondBytes,
+                               0));
     CHECK(first == second + 900 && firstBytes == 100 && secondBytes == 100);
     OK(IDirectSoundBuffer_Unlock(buffer, first, firstBytes, second, secondBytes));
     const BYTE* start = second;
 
     OK(IDirectSoundBuffer_SetCurrentPosition(buffer, 403));
-    OK(IDirectSoundBuffer_Lock(buffer, 0, 8, (void**)&first, &firstBytes, (void**)&second, &secondBytes, DSBLOCK_FROMWRITECURSOR));
+    OK(IDirectSoundBuffer_Lock(buffer, 0, 8, (void**)&first, &firstBytes, (void**)&second, &secondBytes,
+                               DSBLOCK_FROMWRITECURSOR));
     CHECK(first == start + 400 && firstBytes == 8 && second == NULL && secondBytes == 0);
     CHECK_EQ(IDirectSoundBuffer_Lock(buffer, 0, 0, (void**)&first, &firstBytes, NULL, NULL, 0), E_INVALIDARG);
-    CHECK_EQ(IDirectSoundBuffer_Lock(buffer, 1000, 1, (void**)&first, &firstBytes, NULL, NULL, 0), E_INVALIDARG);
+    CHECK_EQ(IDirectSoundBuffer_Lock(buffer, 1000, 1, (void**)&first, &firstBytes, NULL, NULL, 0),
+             E_INVALIDARG);
     CHECK_EQ(IDirectSoundBuffer_SetCurrentPosition(buffer, 1000), E_INVALIDARG);
 
     IDirectSoundBuffer* duplicate;
     OK(IDirectSound_DuplicateSoundBuffer(sound, buffer, &duplicate));
-    OK(IDirectSoundBuffer_Lock(duplicate, 0, 1, (void**)&first, &firstBytes, NULL, NULL, DSBLOCK_FROMWRITECURSOR));
+    OK(IDirectSoundBuffer_Lock(duplicate, 0, 1, (void**)&first, &firstBytes, NULL, NULL,
+                               DSBLOCK_FROMWRITECURSOR));
     CHECK(first == start);
     LONG pan;
     OK(IDirectSoundBuffer_GetPan(duplicate, &pan));
@@ -131,9 +135,11 @@ static void CheckPlacedBuffer(IDirectSound3DListener* listener) {
     OK(IDirectSoundBuffer_QueryInterface(buffer, &IID_IDirectSound3DBuffer, (void**)&placed));
     CHECK_EQ(IDirectSoundBuffer_Release(buffer), 1);
 
-    const DS3DBUFFER defaults = {sizeof defaults, .dwInsideConeAngle = 360, .dwOutsideConeAngle = 360,
-                                 .vConeOrientation = {0, 0, 1}, .flMinDistance = 1, .flMaxDistance = 1e9F};
-    const DS3DBUFFER wanted = {sizeof wanted, {1, 2, 3}, {4, 5, 6}, 7, 8, {9, 10, 11}, -12, 13, 14, DS3DMODE_DISABLE};
+    const DS3DBUFFER defaults = {sizeof defaults,           .dwInsideConeAngle = 360,
+                                 .dwOutsideConeAngle = 360, .vConeOrientation = {0, 0, 1},
+                                 .flMinDistance = 1,        .flMaxDistance = 1e9F};
+    const DS3DBUFFER wanted = {sizeof wanted, {1, 2, 3}, {4, 5, 6}, 7,  8,
+                               {9, 10, 11},   -12,       13,        14, DS3DMODE_DISABLE};
     OK(IDirectSound3DBuffer_SetPosition(placed, 1, 2, 3, DS3D_DEFERRED));
     OK(IDirectSound3DBuffer_SetVelocity(placed, 4, 5, 6, DS3D_DEFERRED));
     OK(IDirectSound3DBuffer_SetConeAngles(placed, 7, 8, DS3D_DEFERRED));
@@ -226,7 +232,8 @@ static void CheckRecording(IDirectSoundCaptureBuffer* buffer) {
     CHECK(captured == readable && captured < 1000);
 
     BYTE* samples;
-    OK(IDirectSoundCaptureBuffer_Lock(buffer, 0, 0, (void**)&samples, &bytes, NULL, NULL, DSCBLOCK_ENTIREBUFFER));
+    OK(IDirectSoundCaptureBuffer_Lock(buffer, 0, 0, (void**)&samples, &bytes, NULL, NULL,
+                                      DSCBLOCK_ENTIREBUFFER));
     CHECK(bytes == 1000 && samples[0] == 0x80 && samples[999] == 0x80);
     OK(IDirectSoundCaptureBuffer_Unlock(buffer, samples, bytes, NULL, 0));
 }

@@ -21,7 +21,8 @@ typedef struct {
 static Player CreatePlayer(void) {
     Player player;
     IMediaStream* stream;
-    OK(CoCreateInstance(&CLSID_AMMultiMediaStream, NULL, CLSCTX_INPROC_SERVER, &IID_IAMMultiMediaStream, (void**)&player.film));
+    OK(CoCreateInstance(&CLSID_AMMultiMediaStream, NULL, CLSCTX_INPROC_SERVER, &IID_IAMMultiMediaStream,
+                        (void**)&player.film));
     OK(IAMMultiMediaStream_Initialize(player.film, STREAMTYPE_READ, 0, NULL));
     OK(IAMMultiMediaStream_AddMediaStream(player.film, (IUnknown*)directDraw, &MSPID_PrimaryVideo, 0, NULL));
     OK(IAMMultiMediaStream_GetMediaStream(player.film, &MSPID_PrimaryVideo, &stream));
@@ -31,8 +32,9 @@ static Player CreatePlayer(void) {
 }
 
 static IDirectDrawSurface* CreateSurface(DWORD width, DWORD height, DDPIXELFORMAT format) {
-    DDSURFACEDESC description = {sizeof description, DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT, height, width,
-                                 .ddpfPixelFormat = format, .ddsCaps = {DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY}};
+    DDSURFACEDESC description = {
+        sizeof description,        DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT,   height, width,
+        .ddpfPixelFormat = format, .ddsCaps = {DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY}};
     IDirectDrawSurface* surface;
     OK(IDirectDraw_CreateSurface(directDraw, &description, &surface, NULL));
     return surface;
@@ -97,7 +99,8 @@ static void CheckVideoMethods(IDirectDrawMediaStream* video) {
     DDSURFACEDESC whole = {0};
     DDSURFACEDESC part = {80, .ddsCaps = {77}};
     OK(IDirectDrawMediaStream_GetFormat(video, &whole, NULL, &part, NULL));
-    CHECK(whole.dwSize == sizeof whole && whole.dwWidth == kWidth && whole.ddpfPixelFormat.dwGBitMask == 0x7E0);
+    CHECK(whole.dwSize == sizeof whole && whole.dwWidth == kWidth &&
+          whole.ddpfPixelFormat.dwGBitMask == 0x7E0);
     CHECK(part.dwSize == 80 && part.dwHeight == kHeight && part.ddsCaps.dwCaps == 77);
     OK(IDirectDrawMediaStream_SetFormat(video, &whole, NULL));
 }

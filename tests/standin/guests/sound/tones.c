@@ -10,7 +10,8 @@ static IDirectSound* sound;
 
 static IDirectSoundBuffer* CreateTone(void) {
     WAVEFORMATEX format = {WAVE_FORMAT_PCM, 1, kRate, 2 * kRate, 2, 16};
-    const DSBUFFERDESC description = {sizeof(DSBUFFERDESC1), DSBCAPS_CTRL3D, 2 * (kToneSamples + kSilentSamples), 0, &format};
+    const DSBUFFERDESC description = {sizeof(DSBUFFERDESC1), DSBCAPS_CTRL3D,
+                                      2 * (kToneSamples + kSilentSamples), 0, &format};
     IDirectSoundBuffer* buffer;
     short* samples;
     DWORD bytes;
