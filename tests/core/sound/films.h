@@ -1,67 +1,15 @@
-// For tests of films: a game folder, and the film library called as the game calls it.
+// For tests of films: a game folder, and the Smacker films that make_films.py has made.
 #pragma once
 
 #include <gmock/gmock.h>
 
-#include <vector>
-
-#include "core/game/api_table.h"
 #include "core/platform/settings.h"
-#include "core/platform/windows_abi.h"
 #include "core/sound/film/film.h"
-#include "core/sound/film/smackw32.h"
+#include "tests/core/sound/open_film.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/media.h"
-#include "tests/support/wait_until.h"
 
 namespace vantral {
-
-template <typename... Arguments>
-uint32_t CallSmack(std::string_view name, Arguments... arguments) {
-    [[maybe_unused]] static const bool registered = (RegisterSmackApis(), true);
-    return reinterpret_cast<uint32_t(GAME_API*)(Arguments...)>(FindApi("smackw32.dll", name))(arguments...);
-}
-
-class OpenFilm {
-public:
-    static constexpr uint32_t k555 = 0x80000000;
-    static constexpr uint32_t k565 = 0xC0000000;
-    static constexpr uint16_t kUntouched = 0xAAAA;
-
-    explicit OpenFilm(const char* name)
-        : handle_(PointerAt<SmackHeader>(CallSmack("_SmackOpen@12", name, 0, 0))) {}
-    OpenFilm(const OpenFilm&) = delete;
-    OpenFilm& operator=(const OpenFilm&) = delete;
-    ~OpenFilm() { CallSmack("_SmackClose@4", handle_); }
-
-    explicit operator bool() const { return handle_ != nullptr; }
-    const SmackHeader* operator->() const { return handle_; }
-
-    [[nodiscard]] bool AtEnd() const { return handle_->frameNumber == handle_->frameCount - 1; }
-    [[nodiscard]] bool MustWait() const { return CallSmack("_SmackWait@4", handle_) != 0; }
-    void SetVolume(uint32_t volume) const { CallSmack("_SmackVolumePan@16", handle_, 0, volume, 0); }
-
-    // Gives a buffer of that size with the current frame drawn into it.
-    [[nodiscard]] std::vector<uint16_t> Draw(Size size, uint32_t format = k565, Point corner = {}) const {
-        std::vector<uint16_t> buffer(PixelCount(size), kUntouched);
-        CallSmack("_SmackToBuffer@28", handle_, corner.x, corner.y, size.width * 2, size.height - corner.y,
-                  buffer.data(), format);
-        CallSmack("_SmackDoFrame@4", handle_);
-        return buffer;
-    }
-
-    // A replacement's next picture may not be decoded yet.
-    void Advance() const {
-        const uint32_t before = handle_->frameNumber;
-        ASSERT_TRUE(WaitUntil([&] {
-            CallSmack("_SmackNextFrame@4", handle_);
-            return handle_->frameNumber != before;
-        }));
-    }
-
-private:
-    SmackHeader* handle_;
-};
 
 class FilmTest : public GameFolderTest {
 protected:

@@ -142,7 +142,7 @@ TEST_F(Replacement, FallsBackToTheGamesFilmWhenDamaged) {
         Spill(folder / "a.mkv", copy);
         const OpenFilm film("a.smk");
         ASSERT_TRUE(film);
-        while (!film.AtEnd() && !HasFailure()) {
+        while (!film.AtEnd()) {
             film.Advance();
         }
     }
