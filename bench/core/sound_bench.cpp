@@ -62,7 +62,8 @@ void InterpolateAndAdd(benchmark::State& state) {
             double position = voice;
             for (StereoFrame& frame : block) {
                 const auto index = static_cast<int>(position);
-                const float sample = noise[index] + (noise[index + 1] - noise[index]) * static_cast<float>(position - index);
+                const float sample =
+                    noise[index] + (noise[index + 1] - noise[index]) * static_cast<float>(position - index);
                 frame.left += sample * 0.3F;
                 frame.right += sample * 0.6F;
                 position += static_cast<double>(kSourceRate) / kOutputRate;
@@ -97,7 +98,9 @@ void DecodeBare(const char* name) {
     decoder->thread_count = 4;
     ffmpeg.avcodec_open2(decoder.get(), codec, nullptr);
 
-    const FfmpegPtr<SwsContext> scaler(ffmpeg.sws_getCachedContext(nullptr, video.width, video.height, AV_PIX_FMT_YUV420P, video.width, video.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    const FfmpegPtr<SwsContext> scaler(
+        ffmpeg.sws_getCachedContext(nullptr, video.width, video.height, AV_PIX_FMT_YUV420P, video.width,
+                                    video.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     const FfmpegPtr<AVPacket> packet(ffmpeg.av_packet_alloc());
     const FfmpegPtr<AVFrame> frame(ffmpeg.av_frame_alloc());
     Bytes pixels(4 * video.width * video.height);
@@ -145,7 +148,8 @@ void MeasureLongFilm(const fs::path& folder) {
     double settled = 0;
     double peak = 0;
     PlayFilm("long.smk", [&](uint32_t frameNumber) {
-        peak = frameNumber <= kSettledFrame ? settled = ResidentMegabytes() : std::max(peak, ResidentMegabytes());
+        peak = frameNumber <= kSettledFrame ? settled = ResidentMegabytes()
+                                            : std::max(peak, ResidentMegabytes());
     });
     ReportFigure("memory growth over a film of 3000 frames", kMaxGrowthMegabytes, peak - settled, "MB");
 }
@@ -165,7 +169,8 @@ void MeasureTrackChanges(const fs::path& folder) {
     ChangeTracks(40);
     const double settled = ResidentMegabytes();
     ChangeTracks(300);
-    ReportFigure("memory growth over 300 track changes", kMaxGrowthMegabytes, ResidentMegabytes() - settled, "MB");
+    ReportFigure("memory growth over 300 track changes", kMaxGrowthMegabytes, ResidentMegabytes() - settled,
+                 "MB");
 }
 
 }  // namespace

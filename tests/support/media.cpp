@@ -37,7 +37,8 @@ void MakeMedia(const fs::path& file, std::string_view recipe) {
 std::vector<int16_t> DecodeSound(const fs::path& file) { return ValuesOf<int16_t>(Decode(file, "-f s16le")); }
 
 std::vector<uint32_t> DecodePictures(const fs::path& file) {
-    return ValuesOf<uint32_t>(Decode(file, "-fps_mode passthrough -sws_flags bilinear -f rawvideo -pix_fmt rgba"));
+    return ValuesOf<uint32_t>(
+        Decode(file, "-fps_mode passthrough -sws_flags bilinear -f rawvideo -pix_fmt rgba"));
 }
 
 void ProvideFfmpeg(const fs::path& gameFolder) {

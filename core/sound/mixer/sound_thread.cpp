@@ -17,6 +17,7 @@
 #include "core/sound/mixer/mix_dump.h"
 #include "core/sound/mixer/mixer.h"
 #include "core/sound/mixer/recorder.h"
+#include "core/win32/sdl/sdl_start.h"
 
 namespace vantral {
 namespace {
@@ -46,7 +47,7 @@ int DeviceRate() {
 }
 
 Output OpenOutput() {
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && !SDL_InitSubSystem(SDL_INIT_AUDIO)) {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && !SdlInitSubsystems(SDL_INIT_AUDIO)) {
         LogPrintf("sound: SDL audio could not start: %s", SDL_GetError());
         return {};
     }

@@ -91,7 +91,7 @@ void StartGamepads() {
     }
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SdlStart();
-    if (SDL_InitSubSystem(SDL_INIT_GAMEPAD)) {
+    if (SdlInitSubsystems(SDL_INIT_GAMEPAD)) {
         LogPrintf("controllers: SDL gamepads");
     } else {
         LogPrintf("controllers: SDL gamepads not available: %s", SDL_GetError());

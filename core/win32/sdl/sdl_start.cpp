@@ -2,6 +2,8 @@
 
 #include <SDL3/SDL.h>
 
+#include <mutex>
+
 #include "core/platform/log.h"
 
 namespace vantral {
@@ -9,7 +11,7 @@ namespace {
 
 bool StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (!SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
+    if (!SdlInitSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
         LogPrintf("sdl: could not start: %s", SDL_GetError());
         return false;
     }
@@ -18,6 +20,12 @@ bool StartVideo() {
 }
 
 }  // namespace
+
+bool SdlInitSubsystems(uint32_t flags) {
+    static std::mutex initMutex;
+    const std::lock_guard lock(initMutex);
+    return SDL_InitSubSystem(flags);
+}
 
 bool SdlStart() {
     static const bool started = StartVideo();
