@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(, GameWindowGeometry,
 TEST(GameWindow, TheGameDrawsItsPointerUnderTheRealOneInAWidenedView) {
     const VirtualDisplay display(854, 480);
     const Installation game("game_window");
-    game.Set("Display", "MSAA", "0");
+    game.UsePlainGraphics();
     RunningGame running = game.Start({.arguments = {"mission"}, .display = &display});
     ASSERT_TRUE(running.WaitForReport("pointer "));
 

@@ -71,11 +71,14 @@ TEST_F(WindowHook, NotesEnterClicksAndMarkersOnThePress) {
         void SoundLogMarker() override { ++markers; }
     } soundLog;
     soundMarkerListener.Connect(soundLog);
-    const auto counts = [&] { return std::vector{input.textBoxEnters, input.planningClicks, soundLog.markers}; };
+    const auto counts = [&] {
+        return std::vector{input.textBoxEnters, input.planningClicks, soundLog.markers};
+    };
 
     Deliver({{kWmKeyUp, kVkReturn}, {kWmLButtonUp}, {kWmKeyUp, kVkF11}, {kWmKeyDown, kVkF11, kKeyWasDown}});
     EXPECT_THAT(counts(), testing::Each(0));
-    EXPECT_THAT(Deliver({{kWmKeyDown, kVkReturn}, {kWmLButtonDown}, {kWmKeyDown, kVkF11}}), testing::SizeIs(3));
+    EXPECT_THAT(Deliver({{kWmKeyDown, kVkReturn}, {kWmLButtonDown}, {kWmKeyDown, kVkF11}}),
+                testing::SizeIs(3));
     EXPECT_THAT(counts(), testing::Each(1));
 }
 
