@@ -148,20 +148,26 @@ TEST(CdMusic, PlaysFilesAndTellsTheGame) {
     EXPECT_EQ(game.Report(), "open: 306\n");
 }
 
-TEST(StandIn, LogsItsSoundsByNameAndItsMarkers) {
+TEST(StandIn, PlaysMusicUntilItsMissionAndLogsItsSounds) {
     const VirtualDisplay display;
     const Installation game(kStandIn);
     game.Set("Debug", "SoundLog", "1");
     game.Set("Display", "Movies", "Skip");
+    game.UsePlainGraphics();
+    MakeMedia(game / "music/Track03.flac", "-f lavfi -i anullsrc=r=8000:d=600");
     RunningGame running = game.Start({.display = &display});
     ASSERT_TRUE(running.WaitForReport("music: track 2 ended"));
     ASSERT_TRUE(running.WaitForLog("music: playing CD track 3"));
     display.PressKey("F11");
     ASSERT_TRUE(running.WaitForLog("sound: marker 1 in VantralSound.log"));
+    constexpr int kPlayMissionX = 304;
+    constexpr int kPlayMissionY = 220;
+    display.Click(kPlayMissionX, kPlayMissionY);
+    ASSERT_TRUE(running.WaitForReport("music: track 3 aborted"));
 
     const std::string soundLog = Slurp(game / "VantralSound.log");
-    for (const char* line :
-         {"mmio: ", "#3 c_ex_blast.wav: Unlock 44100+0 bytes = c_ex_blast.wav\n", "= MARKER 1 ("}) {
+    for (const char* line : {"mmio: ", "click.wav: Play at 0",
+                             "#3 c_ex_blast.wav: Unlock 44100+0 bytes = c_ex_blast.wav\n", "= MARKER 1 ("}) {
         EXPECT_THAT(soundLog, HasSubstr(line));
     }
 }
