@@ -27,6 +27,12 @@ test: everything
 	@printf 'subdirs(%s)\n' $(TREES) >build/CTestTestfile.cmake
 	ctest --test-dir build --parallel $(JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '$(ONLY)')
 
+# The stand-in game, or with GAME=<folder or GOG installer> the player's own copy.
+play: dist-folder
+	@ninja -C build/setup -j $(JOBS) standin
+	@scripts/packages run
+	@scripts/play "$(GAME)"
+
 bench: everything
 	@scripts/packages run test
 	@printf '%-56s %10s %10s %7s %9s\n' benchmark ours yardstick ratio target
