@@ -28,7 +28,7 @@ test: everything
 	ctest --test-dir build --parallel $(JOBS) --output-on-failure --no-tests=error $(if $(ONLY),-R '$(ONLY)')
 
 # The stand-in game, or with GAME=<folder or GOG installer> the player's own copy.
-play: dist-folder
+play: programs
 	@ninja -C build/setup -j $(JOBS) standin
 	@scripts/packages run
 	@scripts/play "$(GAME)"

@@ -64,11 +64,11 @@ private:
         if (nativeLibrary_ == nullptr) {
             FatalError("The game needs %s, which could not be loaded.", import.dll.c_str());
         }
-        const bool byName = import.ordinal == 0;
-        const char* nameOrOrdinal = byName ? import.name.c_str() : PointerAt<char>(import.ordinal);
+        const char* nameOrOrdinal =
+            import.ordinal == 0 ? import.name.c_str() : PointerAt<char>(import.ordinal);
         void* function = Require(PlatformGetProcAddress(nativeLibrary_, nameOrOrdinal), import);
         ++nativeCount_;
-        nativeList_ += " " + import.dll + ":" + (byName ? import.name : "#" + std::to_string(import.ordinal));
+        nativeList_ += " " + import.dll + ":" + ImportName(NameOf(import), import.ordinal);
         return importListener->RouteNativeImport(import.dll, NameOf(import), import.ordinal, function);
     }
 

@@ -13,8 +13,9 @@ void ExpectAWholeDemo(const Installation& game, const RunOptions& options) {
     EXPECT_EQ(game.Run(options), 0);
     EXPECT_THAT(game.Report(), AllOf(HasSubstr("film: opening"), HasSubstr("stand-in: title"),
                                      HasSubstr("stand-in: mission")));
-    EXPECT_THAT(game.Log(), AllOf(HasSubstr("game: built into Vantral.exe"), HasSubstr("12 hooked by Vantral"),
-                                  Not(HasSubstr("UNIMPLEMENTED")), Not(HasSubstr("EXCEPTION"))));
+    EXPECT_THAT(game.Log(),
+                AllOf(HasSubstr("game: built into Vantral.exe"), HasSubstr("12 hooked by Vantral"),
+                      Not(HasSubstr("UNIMPLEMENTED")), Not(HasSubstr("EXCEPTION"))));
     EXPECT_GT(Picture::Load(game / "VantralScreenShot1.BMP").Count(kHudPanel), 100);
 }
 
@@ -24,7 +25,8 @@ TEST_P(MainRoad, TheStandInPlaysFromItsFilmToAMission) {
     const VirtualDisplay display(320, 240);
     const Installation game(kStandIn, GetParam());
     ExpectAWholeDemo(game, {.arguments = {"demo"}, .display = &display});
-    EXPECT_EQ(CountOccurrences(game.Log(), "game: Eagle Watch, German"), GetParam() == Variant::kEagleWatchGerman);
+    EXPECT_EQ(CountOccurrences(game.Log(), "game: Eagle Watch, German"),
+              GetParam() == Variant::kEagleWatchGerman);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainRoad, kEveryVariant, VariantName);
@@ -32,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(, MainRoad, kEveryVariant, VariantName);
 TEST(MainRoadOnARealKernel, TheStandInPlaysFromItsFilmToAMission) {
     const Installation game(kStandIn);
     game.Set("Display", "Resolution", "640x480");
-    ExpectAWholeDemo(game, {.arguments = {"demo"}, .environment = {{"SDL_VIDEO_DRIVER", "offscreen"}}, .realKernel = true});
+    ExpectAWholeDemo(
+        game,
+        {.arguments = {"demo"}, .environment = {{"SDL_VIDEO_DRIVER", "offscreen"}}, .realKernel = true});
 }
 
 TEST(StartUp, BothGamesRunFromOneInstallationAndGiveTheirExitCode) {
@@ -67,7 +71,9 @@ TEST(StartUp, AFatalErrorWaitsForThePlayerToCloseItsBox) {
     const VirtualDisplay display;
     const Installation game("stops");
     RunningGame running = game.Start({.arguments = {"leftout"}, .display = &display});
-    ASSERT_TRUE(running.WaitFor([&] { return display.Xdotool({"getactivewindow", "getwindowname"}) == "Vantral\n"; }));
+    ASSERT_TRUE(running.WaitFor([&] {
+        return display.Xdotool({"getactivewindow", "getwindowname"}) == "Vantral\n";
+    }));
     display.PressKey("Return");
     EXPECT_EQ(running.Wait(), 1);
 }

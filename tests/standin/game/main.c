@@ -1,8 +1,9 @@
-// The stand-in game. The argument "mission" skips the film and the title screen.
+// The stand-in game. The argument "mission" skips the film and the title screen; with "demo" it plays itself.
 #include "tests/standin/game/audio.h"
 #include "tests/standin/game/display.h"
 #include "tests/standin/game/film.h"
 #include "tests/standin/game/key_map.h"
+#include "tests/standin/game/mission.h"
 #include "tests/standin/game/screens/screens.h"
 #include "tests/standin/game/window.h"
 #include "tests/standin/lib/guest.h"
@@ -23,6 +24,19 @@ static bool FilmGoesOn(void) {
     return running && !keyPressed;
 }
 
+// Takes a screenshot of the title screen and one of the mission, and quits.
+static void PlayDemo(void) {
+    const UiClass* screens[] = {&titleScreen, &missionScreen};
+    for (size_t index = 0; index < COUNT_OF(screens); ++index) {
+        ShowScreen(screens[index]);
+        RunScreenFrame();
+        running = running && PumpMessages();
+        TakeScreenshot();
+        RunScreenFrame();
+    }
+    ShowScreen(NULL);
+}
+
 int GuestMain(void) {
     Report("stand-in: started");
     HWND window = OpenWindow(HandleMessage);
@@ -36,6 +50,9 @@ int GuestMain(void) {
     } else {
         PlayOpeningFilm(FilmGoesOn);
         ShowScreen(&titleScreen);
+    }
+    if (HasArgument("demo")) {
+        PlayDemo();
     }
     while (running && PumpMessages()) {
         if (!RunScreenFrame()) {

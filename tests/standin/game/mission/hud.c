@@ -35,8 +35,8 @@ int FASTCALL CopyMessage(IDirectDrawSurface* target, IDirectDrawSurface* source,
 static void DrawInset(int left, const char* heading, const char* text) {
     FillRectangle(panel, &(RECT){left, 14, left + 236, 108}, kInset);
     DrawLabel(panel, heading, (RECT){left + 12, 22, left + 228, 44},
-              &(LabelStyle){14, true, kAmber, kInset, 0});
-    DrawLabel(panel, text, (RECT){left + 12, 50, left + 228, 104},
+              &(LabelStyle){11, true, kAmber, kInset, 0});
+    DrawLabel(panel, text, (RECT){left + 12, 46, left + 228, 104},
               &(LabelStyle){11, false, RGB(224, 230, 240), kInset, DT_WORDBREAK});
 }
 

@@ -152,9 +152,9 @@ void UseLighting(Lighting lighting) {
         .dwSize = sizeof lamp,
         .dltType = D3DLIGHT_POINT,
         .dcvColor = {{1}, {0.78F}, {0.45F}, {1}},
-        .dvPosition = At(0, 260, 1350),
+        .dvPosition = At(0, 260, 1480),
         .dvRange = 1200,
-        .dvAttenuation1 = 1,
+        .dvAttenuation0 = 1,
         .dwFlags = D3DLIGHT_ACTIVE,
     };
     const bool outside = lighting == kSunlight;

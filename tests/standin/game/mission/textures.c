@@ -55,6 +55,19 @@ static Texel Brick(int x, int y) {
 
 static Texel Plaster(int x, int y) { return Worn(0.92F, 0.87F, 0.76F, 1, x, y); }
 
+static Texel Window(int x, int y) {
+    const bool onFrame = min(x, y) < 8 || max(x, y) >= kSize - 8 || (x + 2) % 64 < 4 || (y + 2) % 43 < 4;
+    const float sheen = 0.6F + (float)(kSize - y + x / 2) / (2 * kSize);
+    return onFrame ? Plaster(x, y) : (Texel){0.16F * sheen, 0.27F * sheen, 0.42F * sheen, 1};
+}
+
+static Texel Facade(int x, int y) {
+    if (x >= 32 && x < 96 && y >= 28 && y < 92) {
+        return Window((x - 32) * 2, (y - 28) * 2);
+    }
+    return Worn(0.88F, 0.76F, 0.60F, y >= kSize - 6 ? 0.75F : 1, x, y);
+}
+
 static Texel Crate(int x, int y) {
     const int fromEdge = min(min(x, y), kSize - 1 - max(x, y));
     const int fromBrace = max(x - y, y - x);
@@ -92,8 +105,11 @@ static Texel Clouds(int x, int y) {
 }
 
 static Texel (*const painters[kTextureCount])(int x, int y) = {
-    [kPaving] = Paving, [kBrick] = Brick,     [kPlaster] = Plaster, [kCrate] = Crate,
-    [kTiles] = Tiles,   [kStripes] = Stripes, [kTarget] = Target,   [kSkyGradient] = SkyGradient,
+    [kPaving] = Paving,   [kBrick] = Brick,
+    [kPlaster] = Plaster, [kWindow] = Window,
+    [kFacade] = Facade,   [kCrate] = Crate,
+    [kTiles] = Tiles,     [kStripes] = Stripes,
+    [kTarget] = Target,   [kSkyGradient] = SkyGradient,
     [kClouds] = Clouds,
 };
 

@@ -7,6 +7,8 @@ typedef enum {
     kPaving,
     kBrick,
     kPlaster,
+    kWindow,
+    kFacade,
     kCrate,
     kTiles,
     kStripes,
