@@ -23,6 +23,15 @@ std::ostream& operator<<(std::ostream& stream, Rgb colour) {
     return stream << "rgb(" << colour.red << ", " << colour.green << ", " << colour.blue << ")";
 }
 
+bool Box::Near(Box other) const {
+    return std::max({std::abs(left - other.left), std::abs(top - other.top), std::abs(right - other.right),
+                     std::abs(bottom - other.bottom)}) <= 1;
+}
+
+std::ostream& operator<<(std::ostream& stream, Box box) {
+    return stream << box.left << "," << box.top << " to " << box.right << "," << box.bottom;
+}
+
 Picture Picture::Load(const fs::path& file) {
     Picture picture;
     uint8_t* pixels = stbi_load(file.c_str(), &picture.width, &picture.height, nullptr, kChannels);
@@ -51,6 +60,18 @@ int Picture::Count(Rgb colour, int tolerance) const {
         }
     }
     return count;
+}
+
+Box Picture::BoxOf(Rgb colour, int tolerance) const {
+    Box box = {width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (At(x, y).Near(colour, tolerance)) {
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+            }
+        }
+    }
+    return box;
 }
 
 }  // namespace vantral

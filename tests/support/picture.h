@@ -19,6 +19,17 @@ struct Rgb {
 };
 std::ostream& operator<<(std::ostream& stream, Rgb colour);
 
+// The right and bottom edges lie outside it.
+struct Box {
+    int left, top, right, bottom;
+
+    bool operator==(const Box&) const = default;
+
+    // Every edge is within a pixel of the other's, as filtering leaves it.
+    [[nodiscard]] bool Near(Box other) const;
+};
+std::ostream& operator<<(std::ostream& stream, Box box);
+
 struct Picture {
     int width = 0;
     int height = 0;
@@ -30,6 +41,9 @@ struct Picture {
 
     [[nodiscard]] Rgb At(int x, int y) const;
     [[nodiscard]] int Count(Rgb colour, int tolerance = 8) const;
+
+    // The smallest box around all pixels of the colour.
+    [[nodiscard]] Box BoxOf(Rgb colour, int tolerance = 8) const;
 };
 
 }  // namespace vantral

@@ -101,7 +101,6 @@ void ClearDepthBuffer(const gpu::Depth& depth, float value) {
     gl.DepthMask(GL_TRUE);
     gl.ClearDepth(value);
     gl.Clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    AttachDepth(0);
 }
 
 bool BindFramebufferOf(const gpu::Tex* target) {
