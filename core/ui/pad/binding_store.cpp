@@ -49,14 +49,19 @@ void WriteLayer(const char* section, KeyNaming keyName, const BindingLayer& laye
     }
 }
 
-void WriteMissionLayers(const char* section) {
+// Gives the error of the last mission key that could not be written.
+uint32_t WriteMissionLayers(const char* section) {
+    uint32_t error = kErrorSuccess;
     for (const PadButton button : bindableButtons) {
         const Action longAction = padBindings.longPress[button];
-        IniWriteString(SettingsFile(), section, MissionKeyName(button),
-                       ActionName(padBindings.mission[button]));
+        if (!IniWriteString(SettingsFile(), section, MissionKeyName(button),
+                            ActionName(padBindings.mission[button]))) {
+            error = PlatformGetLastError();
+        }
         IniWriteString(SettingsFile(), section, LongKeyName(button),
                        longAction == Action::kNone ? std::nullopt : std::optional(ActionName(longAction)));
     }
+    return error;
 }
 
 // The key of button A marks the whole preset.
@@ -74,8 +79,7 @@ void SaveCustomPreset() {
 }
 
 void SaveMissionBindings() {
-    WriteMissionLayers(kGamepadSection);
-    const uint32_t error = PlatformGetLastError();
+    const uint32_t error = WriteMissionLayers(kGamepadSection);
     if (ReadLayer(kGamepadSection, MissionKeyName).actions == padBindings.mission) {
         LogPrintf("controllers: bindings saved in %s", SettingsFile().c_str());
     } else {

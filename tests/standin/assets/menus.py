@@ -11,7 +11,9 @@ from pathlib import Path
 from media.rsb import BLACK, Picture
 
 CYAN = (48, 212, 212)
-TEAL = (0, 56, 56)
+TEAL = (0, 64, 64)
+DARK_TEAL = (0, 32, 32)
+SLATE = (72, 104, 120)
 AMBER = (255, 200, 64)
 WHITE = (255, 255, 255)
 MAGENTA = (255, 0, 255)
@@ -36,10 +38,12 @@ TRAINING_TEXTS = {
 
 def ripples(x, y):
     """Every other row is black, and so is the gap between the tabs and the panel."""
+    if 14 <= y < 50:
+        return SLATE
     if y % 2:
         return BLACK
-    wave = 40 + 14 * math.sin(math.hypot(x - 520, y - 400) / 17) + 8 * math.sin((x + 2 * y) / 90)
-    grey = int(wave * min(1, max(abs(x - 270) - 14, 0) / 40))
+    wave = 56 + 16 * math.sin(math.hypot(x - 520, y - 400) / 17) + 8 * math.sin((x + 2 * y) / 90)
+    grey = int(wave * min(1, max(abs(x - 270) - 12, 0) / 60))
     return (grey, grey, int(grey * 1.25))
 
 
@@ -51,12 +55,13 @@ def title_picture(backdrop):
 
 def options_picture(backdrop):
     picture = copy.deepcopy(backdrop)
-    picture.text("STAND-IN GAME", 516, 30, SMALL, AMBER)
-    for top in (93, 200, 307):
-        picture.box(30, top, 257, top + 26, CYAN, TEAL)
+    picture.text("STAND-IN GAME", 516, 27, SMALL, AMBER)
+    # The core keeps the first tab, and takes out whatever else is as bright as text.
+    for top, inside in ((93, DARK_TEAL), (200, TEAL), (307, TEAL)):
+        picture.box(30, top, 257, top + 26, CYAN, inside)
+        picture.fill(257, top + 11, 282, top + 15, CYAN)
     for top, bottom, caption in ((95, 188, "NOTHING TO SET"), (201, 296, "NOR HERE"), (308, 382, "KEYS")):
         picture.paint(282, top, 605, bottom, lambda pixel: (pixel[0] // 6, pixel[1] * 2 // 3, pixel[1] * 2 // 3))
-        picture.fill(254, top + 9, 282, top + 13, CYAN)
         picture.text(caption, 294, top + 8, SMALL, CYAN)
     picture.text("RESOLUTION", 294, 277, SMALL, CYAN)
     return picture

@@ -18,7 +18,7 @@ STROKES = {
     "2": "01 10 30 41 43 07 08 48", "3": "01 10 30 41 43 34 45 47 38 18 07, 24 34", "4": "00 05 45, 32 38",
     "5": "40 00 03 33 44 47 38 18 07", "6": "30 10 01 07 18 38 47 45 34 04", "7": "00 40 42 25 28",
     "8": "10 30 41 43 34 14 05 07 18 38 47 45 34, 14 03 01 10", "9": "44 14 03 01 10 30 41 47 38 18",
-    "-": "04 34", ".": "28 28", "%": "00 01, 47 48, 41 07", "(": "30 12 16 38", ")": "10 32 36 18",
+    "-": "04 34", ".": "28 28", "%": "00 10 11 01, 37 47 48 38, 41 07", "(": "30 12 16 38", ")": "10 32 36 18",
     "/": "40 08", "+": "04 44, 22 26",
 }  # fmt: skip
 
@@ -44,10 +44,9 @@ class Picture:
     def letter(self, character, left, top, size, colour):
         """`size` is the letter's width and height, and the pen's thickness."""
         width, height, pen = size
+        columns = (0, pen, (width - pen) // 2, width - 2 * pen, width - pen)
         for stroke in STROKES.get(character.upper(), "").split(","):
-            points = [
-                (round(int(x) * (width - pen) / 4), round(int(y) * (height - pen) / 8)) for x, y in stroke.split()
-            ]
+            points = [(columns[int(x)], round(int(y) * (height - pen) / 8)) for x, y in stroke.split()]
             for (x0, y0), (x1, y1) in zip(points, points[1:]):
                 steps = max(abs(x1 - x0), abs(y1 - y0), 1)
                 for step in range(steps + 1):

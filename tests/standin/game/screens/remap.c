@@ -7,7 +7,8 @@
 
 // The buttons before kAccept are the pages'.
 enum {
-    kPageCount = 7,
+    kPlanningPage = 6,
+    kPageCount,
     kRowCount = 12,
     kAccept = 7,
     kCancel,
@@ -38,8 +39,9 @@ static void ShowRows(const UiObject* screen) {
     for (int row = 0; row < kRowCount; ++row) {
         const int action = pages[screen->page].actions[row];
         char text[24] = "";
-        if (action != 0) {
-            Format(text, sizeof text, "Action %d", action);
+        if (action != 0 || screen->page == kPlanningPage) {
+            Format(text, sizeof text, action != 0 ? "Action %d" : "Planning key %d",
+                   action != 0 ? action : row + 1);
         }
         SetLabel(rowLabels[row], text);
         FormatKeyName(text, sizeof text, KeyOfAction(action));
