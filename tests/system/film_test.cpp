@@ -69,7 +69,7 @@ TEST_F(OpeningFilm, IsCroppedAndCachedOrShownAsTheGameDrawsIt) {
 
 TEST_F(OpeningFilm, IsReplacedUnlessFfmpegIsMissing) {
     Provide("RainbowSix/data/video/intro.smk");
-    MakeMedia(game / "data/video/intro.mp4", "-f lavfi -i color=0x20C040:s=320x180:d=0.2 -pix_fmt yuv420p");
+    MakeMedia(game / "data/video/intro.mp4", "-f lavfi -i color=0x20C040:s=320x180:d=1 -pix_fmt yuv420p");
     game.Set("Display", "Movies", "Stretch");
     {
         RunningGame running = game.Start({.display = &display});

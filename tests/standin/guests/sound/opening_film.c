@@ -1,8 +1,10 @@
-// Plays the stand-in's opening film, and holds it on its second frame until a key is pressed.
+// Plays the stand-in's opening film, but holds each frame for a while until a key is pressed.
 #include "tests/standin/game/display.h"
 #include "tests/standin/game/film.h"
 #include "tests/standin/game/window.h"
 #include "tests/standin/lib/guest.h"
+
+enum { kHoldMilliseconds = 4000 };
 
 static bool keyPressed;
 
@@ -13,20 +15,18 @@ static bool NoteKeys(UINT message, WPARAM wParam, LPARAM lParam) {
     return false;
 }
 
-static bool HoldOnce(void) {
-    static int frames;
-    if (++frames == 2) {
-        Report("holding");
-        while (PumpMessages() && !keyPressed) {
-            Pause(10);
-        }
+static bool Hold(void) {
+    Report("holding");
+    const DWORD start = GetTickCount();
+    while (PumpMessages() && !keyPressed && GetTickCount() - start < kHoldMilliseconds) {
+        Pause(10);
     }
     return true;
 }
 
 int GuestMain(void) {
     if (DisplayStart(OpenWindow(NoteKeys))) {
-        PlayOpeningFilm(HoldOnce);
+        PlayOpeningFilm(Hold);
     }
     return 0;
 }
