@@ -81,6 +81,7 @@ SECTIONS {{
     .data 0x8AE000 : SUBALIGN(4) {{
 {objects}
         *(.data .data$*)
+        LONG(0)  /* Without any contents the section would be read from the start of the file. */
     }}
     .idata ALIGN(0x1000) : {{
         SORT(*)(.idata$2)
