@@ -1,5 +1,6 @@
 // Controllers and Vantral's own keys in a mission of the installed stand-in.
 #include <chrono>
+#include <regex>
 #include <thread>
 
 #include "tests/system/harness/player.h"
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 constexpr int kWidth = 426;
 constexpr int kHeight = 240;
 
+constexpr Spot kGoButton{570, 457};
 constexpr Rgb kPressedButton{0, 56, 54};
 
 // The game's clock when it last saw the action pressed.
@@ -51,16 +53,21 @@ void ExpectOneOrderInNoGameTime(Player& player, const std::function<void()>& ope
         "a reason for each new mission");
 }
 
-TEST(Controllers, PlayAMission) {
+TEST(Controllers, PlayAMissionAndGiveAGoCodeWhileTimeStandsStill) {
     Player player(kWidth, kHeight);
     player.installation.Set("Debug", "LogLevel", "2");
     player.Start({.arguments = {"report-look"}});
 
-    // B is still down, as Escape, when the mission begins.
+    // B, as Escape, and the right stick, as an arrow key, are still held when the mission begins.
     player.Enter(kPlanningButton, "planning");
     player.Pad("down B");
     player.AwaitReport("stand-in: title");
-    player.Enter(kPlayButton, "mission");
+    player.Enter(kPlanningButton, "planning");
+    player.Pad("axis RY 1");
+    player.AwaitReport("key 38 down");
+    player.Click(kGoButton);
+    player.AwaitReport("key 38 up");
+    player.Pad("axis RY 0");
     player.Pad("up B");
     player.AwaitReport("key 27 up");
 
@@ -73,7 +80,8 @@ TEST(Controllers, PlayAMission) {
     player.Tap("B");
     player.AwaitLog("controllers: rumble 2 at 22.5 m");
     player.Pad("axis RX 1");
-    player.AwaitReport("look ");
+    player.Await([&] { return std::regex_search(player.installation.Report(), std::regex("look [1-9]")); },
+                 "a turn to the right");
     player.Pad("axis RX 0");
 
     player.display.Xdotool({"mousedown", "1"});
@@ -87,18 +95,6 @@ TEST(Controllers, PlayAMission) {
     player.Pad("axis RT 0");
     player.AwaitReport("action 16 up");
 
-    // The release still counts although the mission is over, so that the next one can fire again.
-    player.Pad("axis RT 1");
-    player.AwaitReport("action 16 down");
-    player.Tap("START");
-    player.AwaitReport("stand-in: title");
-    player.AwaitReport("action 16 up");
-}
-
-TEST(Controllers, GiveAGoCodeWhileTimeStandsStill) {
-    Player player(kWidth, kHeight);
-    player.Start();
-    player.Enter(kPlayButton, "mission");
     const auto open = [&] {
         player.Pad("down RB");
         player.AwaitLog("controllers: GOCODE MENU open");
@@ -106,6 +102,13 @@ TEST(Controllers, GiveAGoCodeWhileTimeStandsStill) {
         player.Tap("DOWN");
     };
     ExpectOneOrderInNoGameTime(player, open, [&] { player.Pad("up RB"); });
+
+    // The release still counts although the mission is over, so that the next one can fire again.
+    player.Pad("axis RT 1");
+    player.AwaitReport("action 16 down");
+    player.Tap("START");
+    player.AwaitReport("stand-in: title");
+    player.AwaitReport("action 16 up");
 }
 
 TEST(Controllers, SwitchedOffLeaveTheKeyboardItsGoCodesAndTheWheelItsWeapons) {

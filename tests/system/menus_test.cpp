@@ -115,7 +115,7 @@ TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
     EXPECT_EQ(player.installation.Setting("Keyboard", "CustomKeys").substr(2 * 73, 2), "01");
 
     player.Click(kGamepadPage);
-    player.AwaitColour({392, 449}, kBrightButton);
+    player.AwaitColour({510, 440}, kBrightButton);
     player.MoveTo(RemapRow(1));
     player.Tap("A");
     player.Tap("X");

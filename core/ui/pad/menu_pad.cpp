@@ -82,8 +82,7 @@ int ArrowKeyFor(float axis, int negativeKey, int positiveKey) {
 }
 
 // Gives what is left of the input for the menus.
-PadInput PressPlanningKeys(PadInput input) {
-    const bool planning = GamePlanningScreenShown();
+PadInput PressPlanningKeys(PadInput input, bool planning) {
     for (const PadButton button : bindableButtons) {
         const int key = planning ? PlanKeyOf(button) : kNoKey;
         HoldKey(heldPlanKeys[button], input.Pressed(button) ? key : kNoKey);
@@ -155,7 +154,7 @@ void FollowDPad(const PadInput& input, uint32_t now) {
 }  // namespace
 
 void UpdateMenuPad(const PadInput& input, uint32_t now, float seconds) {
-    const PadInput rest = PressPlanningKeys(input);
+    const PadInput rest = PressPlanningKeys(input, GamePlanningScreenShown());
     Click(rest);
     if (rest.NewlyPressed(PadButton::kB)) {
         GoBack();
@@ -169,6 +168,7 @@ void UpdateMenuPad(const PadInput& input, uint32_t now, float seconds) {
 }
 
 void IdleMenuPad(const PadInput& input) {
+    PressPlanningKeys(input, false);
     HoldMouseButton(false);
     ReleaseEscapeWithButton(input);
     dPadRepeat = {};

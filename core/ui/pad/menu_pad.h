@@ -10,8 +10,8 @@ namespace vantral {
 
 void UpdateMenuPad(const PadInput& input, uint32_t now, float seconds);
 
-// For as long as the controller is busy elsewhere. It lets go of the mouse button at once, and of Escape
-// when B is released: going back can itself be what started a mission.
+// For as long as the controller is busy elsewhere. It lets go of the mouse button and the planning keys
+// at once, and of Escape when B is released, so that none of them stays down through a mission.
 void IdleMenuPad(const PadInput& input);
 
 }  // namespace vantral

@@ -172,6 +172,7 @@ void LeaveMission(uint32_t now) {
     for (const PadButton button : bindableButtons) {
         PadActionUp(button, now);
     }
+    Hold(mapZoomKey, Action::kNone);
     ReleaseTappedActions();
 }
 

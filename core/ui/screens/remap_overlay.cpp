@@ -51,7 +51,7 @@ RemapView RemapOverlay::View() const {
         .wheelZoomsMap = !IsActionBound(Action::kMapZoomIn) && !IsActionBound(Action::kMapZoomOut),
         .presets = PresetNames(),
         .currentPreset = gamepadPage_ ? std::optional(BindingsAreStandard() ? 0 : 1) : KeyPresetIndex(),
-        .presetList = presetList_,
+        .presetList = presetListOpen_ ? std::optional(PresetList()) : std::nullopt,
     };
 }
 
@@ -139,7 +139,7 @@ void RemapOverlay::Cancel() {
 }
 
 void RemapOverlay::RestoreDefaults(const std::function<void()>& pressGameButton) {
-    presetList_.reset();
+    presetListOpen_ = false;
     SetPadBindings(StandardBindings());
     SetProgramKeys(ProgramKeyDefaults(KeyPreset::kModern));
     LogPrintf("menu: DEFAULT: keyboard, mouse and controller defaults");
@@ -184,6 +184,8 @@ std::vector<std::string> RemapOverlay::PresetNames() const {
     return {std::begin(keyPresetNames), std::end(keyPresetNames) - (hasCustom ? 0 : 1)};
 }
 
+DropList RemapOverlay::PresetList() const { return DropList::Above(kPresetBox, std::ssize(PresetNames())); }
+
 bool RemapOverlay::Covers(PointF pointer) const {
     return RectContains(kKeyboardPageButton, pointer) || RectContains(kGamepadPageButton, pointer) ||
            RectContains(kPresetBox, pointer) || OwnRowAt(pointer) ||
@@ -191,11 +193,11 @@ bool RemapOverlay::Covers(PointF pointer) const {
 }
 
 bool RemapOverlay::Click(PointF pointer) {
-    if (presetList_) {
+    if (presetListOpen_) {
         ClickPresetList(pointer);
     } else if (RectContains(kPresetBox, pointer)) {
         Deselect();
-        presetList_ = DropList::Above(kPresetBox, std::ssize(PresetNames()));
+        presetListOpen_ = true;
     } else if (RectContains(kKeyboardPageButton, pointer)) {
         SwitchPage(false);
     } else if (RectContains(kGamepadPageButton, pointer)) {
@@ -216,8 +218,8 @@ bool RemapOverlay::ClickRows(PointF pointer) {
 }
 
 void RemapOverlay::ClickPresetList(PointF pointer) {
-    const DropList list = *presetList_;
-    presetList_.reset();
+    const DropList list = PresetList();
+    presetListOpen_ = false;
     if (!RectContains(list.Bounds(), pointer)) {
         return;
     }

@@ -74,6 +74,7 @@ private:
     std::vector<RemapRow> OwnRows() const;
     std::optional<RemapRow> OwnRowAt(PointF pointer) const;
     std::vector<std::string> PresetNames() const;
+    DropList PresetList() const;
     bool Covers(PointF pointer) const;
 
     bool Click(PointF pointer);
@@ -90,7 +91,7 @@ private:
     std::optional<RemapRow> selected_;
     std::optional<ButtonPress> heldButton_;
     uint32_t pressTime_ = 0;
-    std::optional<DropList> presetList_;
+    bool presetListOpen_ = false;
     PadBindings bindingsAtEntry_;
     ProgramKeys keysAtEntry_;
 };
