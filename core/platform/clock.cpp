@@ -35,8 +35,6 @@ uint32_t ClockMillis() {
     return static_cast<uint32_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-uint32_t PlatformTimeGetTime() { return static_cast<uint32_t>(clockBase / 1000 + ClockMicros() / 1000); }
-
 uint64_t FileTimeOf(const timespec& time) {
     return int64_t{time.tv_sec} * 10000000 + time.tv_nsec / 100 + kUnixEpochAsFileTime;
 }

@@ -15,9 +15,6 @@ uint32_t ClockMillis();
 // Whether a wrapping count of milliseconds has got to `due`.
 constexpr bool ClockReached(uint32_t now, uint32_t due) { return static_cast<int32_t>(now - due) >= 0; }
 
-// The same count as ClockMillis up to rounding, but in step with ClockMicros.
-uint32_t PlatformTimeGetTime();
-
 // A FILETIME counts 100-nanosecond units since 1601.
 uint64_t FileTimeOf(const timespec& time);
 uint64_t PlatformSystemTimeAsFileTime();

@@ -28,9 +28,11 @@ constexpr uint32_t kErrorNegativeSeek = 131;
 constexpr uint32_t kErrorDirNotEmpty = 145;
 constexpr uint32_t kErrorAlreadyExists = 183;
 constexpr uint32_t kErrorFilenameExceedsRange = 206;
+constexpr uint32_t kErrorMoreData = 234;
 constexpr uint32_t kErrorDirectory = 267;
 constexpr uint32_t kErrorTooManyPosts = 298;
 constexpr uint32_t kErrorInvalidAddress = 487;
+constexpr uint32_t kErrorInvalidFlags = 1004;
 
 uint32_t PlatformGetLastError();
 void PlatformSetLastError(uint32_t error);

@@ -19,7 +19,7 @@ public:
 
     // Whether one more may be written.
     bool Take() {
-        if (left_ == 0) {
+        if (left_ <= 0) {
             return false;
         }
         --left_;

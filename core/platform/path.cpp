@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -32,6 +33,9 @@ struct DirCacheEntry {
 std::mutex dirCacheMutex;
 std::unordered_map<std::string, DirCacheEntry> dirCache;
 
+// By host folder and the lower case of the name as the game knows it. It shares the cache's lock.
+std::map<std::pair<std::string, std::string>, std::string> rememberedSpellings;
+
 DirCacheEntry ListFolder(const std::string& folder, const struct stat& status) {
     DirCacheEntry entry = {.inode = status.st_ino, .modified = FileTimeOf(status.st_mtim)};
     // Unsigned, so that a time in the future counts as long ago.
@@ -48,6 +52,10 @@ std::optional<std::string> FindSpelling(const std::string& folder, std::string_v
         return std::nullopt;
     }
     const std::lock_guard lock(dirCacheMutex);
+    if (const auto remembered = rememberedSpellings.find({folder, ToLower(name)});
+        remembered != rememberedSpellings.end()) {
+        return remembered->second;
+    }
     DirCacheEntry& entry = dirCache[folder];
     if (!entry.settled || entry.spellings.empty() || entry.inode != status->st_ino ||
         entry.modified != FileTimeOf(status->st_mtim)) {
@@ -108,6 +116,17 @@ std::string PathToHostString(std::string_view windowsPath) { return PathToHost(w
 std::string PathFromHost(std::string_view hostPath) {
     const std::string path = ReplaceAll(Utf8ToCp1252(hostPath), "/", "\\");
     return path.starts_with('\\') ? "Z:" + path : path;
+}
+
+void PathRememberSpelling(std::string_view hostPath) {
+    const std::lock_guard lock(dirCacheMutex);
+    std::string folder = "/";
+    for (const std::string_view name : Split(hostPath, "/")) {
+        if (const std::string knownAs = Cp1252ToUtf8(Utf8ToCp1252(name)); knownAs != name) {
+            rememberedSpellings[{folder, ToLower(knownAs)}] = name;
+        }
+        folder = Join(folder, name);
+    }
 }
 
 std::string PathCanonical(std::string_view windowsPath) {

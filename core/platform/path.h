@@ -25,6 +25,10 @@ std::string PathToHostString(std::string_view windowsPath);
 
 std::string PathFromHost(std::string_view hostPath);
 
+// The Windows form has a question mark for each character that the code page lacks. After this call that of
+// the given absolute path leads back to it all the same, so that Vantral runs in a folder of any name.
+void PathRememberSpelling(std::string_view hostPath);
+
 // The absolute form without "." and "..", worked out from the text alone.
 std::string PathCanonical(std::string_view windowsPath);
 

@@ -118,6 +118,8 @@ void ProcessDescribe(const std::string& hostExePath, std::span<const char* const
     gameArguments = JoinArguments(arguments);
     commandLine = '"' + exePath + '"' + (gameArguments.empty() ? "" : " " + gameArguments);
     windowsDir = ChooseWindowsFolder(hostExePath);
+    PathRememberSpelling(hostExePath);
+    PathRememberSpelling(windowsDir);
 }
 
 void ProcessExit(int code) {

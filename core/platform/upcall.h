@@ -9,7 +9,6 @@ template <typename Listener>
 class Upcall {
 public:
     void Connect(Listener& listener) { listener_ = &listener; }
-    void Disconnect() { listener_ = &nobody_; }
     Listener* operator->() const { return listener_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "core/platform/errors.h"
@@ -50,7 +51,15 @@ std::optional<int> WaitTryAcquire(Objects objects, bool waitAll) {
     return first - objects.begin();
 }
 
-int WaitUntil(Objects objects, bool waitAll, Deadline deadline) {
+Deadline DeadlineAfter(uint32_t timeoutMillis) {
+    if (timeoutMillis == kInfinite) {
+        return std::nullopt;
+    }
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
+}
+
+// Gives the index of the object that satisfied the wait, which is 0 when waiting for all.
+std::optional<int> WaitForObjects(Objects objects, bool waitAll, Deadline deadline) {
     std::unique_lock lock(waitMutex);
     std::optional<int> index;
     const auto acquire = [&] { return (index = WaitTryAcquire(objects, waitAll)).has_value(); };
@@ -59,7 +68,7 @@ int WaitUntil(Objects objects, bool waitAll, Deadline deadline) {
     } else if (!acquire() && std::chrono::steady_clock::now() < *deadline) {
         waitCondition.wait_until(lock, *deadline, acquire);
     }
-    return index.value_or(kWaitTimedOut);
+    return index;
 }
 
 std::shared_ptr<WaitableHeader> FindOfKind(HANDLE handle, WaitableTag tag) {
@@ -69,25 +78,14 @@ std::shared_ptr<WaitableHeader> FindOfKind(HANDLE handle, WaitableTag tag) {
 
 }  // namespace
 
-int WaitForObjects(Objects objects, bool waitAll, uint32_t timeoutMillis) {
-    if (objects.empty() || objects.size() > kMaxWaitObjects) {
-        return kWaitBadCount;
-    }
-    Deadline deadline;
-    if (timeoutMillis != kInfinite) {
-        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMillis);
-    }
-    return WaitUntil(objects, waitAll, deadline);
-}
-
 bool WaitForObject(WaitableHeader& object, uint32_t timeoutMillis) {
     WaitableHeader* const objects[] = {&object};
-    return WaitForObjects(objects, false, timeoutMillis) == 0;
+    return WaitForObjects(objects, false, DeadlineAfter(timeoutMillis)).has_value();
 }
 
 bool WaitForObjectUntil(WaitableHeader& object, std::chrono::steady_clock::time_point deadline) {
     WaitableHeader* const objects[] = {&object};
-    return WaitUntil(objects, false, deadline) == 0;
+    return WaitForObjects(objects, false, deadline).has_value();
 }
 
 std::shared_ptr<PlatformEvent> PlatformCreateEvent(bool manualReset, bool initialState) {
@@ -160,8 +158,7 @@ uint32_t PlatformWaitForMultipleObjects(uint32_t count, const HANDLE* handles, b
             return FailWith(kErrorInvalidHandle, kWaitFailed);
         }
     }
-    const int index = WaitForObjects({objects, count}, waitAll, timeoutMillis);
-    return index == kWaitTimedOut ? kWaitTimeout : index;
+    return WaitForObjects({objects, count}, waitAll, DeadlineAfter(timeoutMillis)).value_or(kWaitTimeout);
 }
 
 bool PlatformSetEvent(HANDLE handle) {

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <span>
 
 #include "core/platform/windows_abi.h"
 
@@ -27,11 +26,7 @@ struct PlatformSemaphore : WaitableHeader {};
 constexpr uint32_t kInfinite = 0xFFFFFFFF;
 constexpr size_t kMaxWaitObjects = 64;
 
-// A wait gives the index of the object that satisfied it (0 when waiting for all), or one of these.
-constexpr int kWaitTimedOut = -1;
-constexpr int kWaitBadCount = -2;
-
-int WaitForObjects(std::span<WaitableHeader* const> objects, bool waitAll, uint32_t timeoutMillis);
+// False when the time runs out first.
 bool WaitForObject(WaitableHeader& object, uint32_t timeoutMillis);
 bool WaitForObjectUntil(WaitableHeader& object, std::chrono::steady_clock::time_point deadline);
 

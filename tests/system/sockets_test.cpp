@@ -84,5 +84,10 @@ TEST(Sockets, AGuestExchangesDatagramsJoinsAndHosts) {
     EXPECT_THAT(game.Log(), HasSubstr("Windows functions the game used this session"));
 }
 
+// The emulator refuses IP_MULTICAST_IF, and the virtual machine has no network but loopback.
+TEST(Sockets, AGuestJoinsAndLeavesAMulticastGroupOnARealKernel) {
+    EXPECT_EQ(Installation("multicast").Run({.realKernel = true}), 0);
+}
+
 }  // namespace
 }  // namespace vantral

@@ -33,7 +33,7 @@ uint64_t GameClockMicros() {
 
 // Counted from the one clock, because the difference of two rounded ones can step back.
 uint32_t GameClockMillis() {
-    static const uint32_t millisAtStart = PlatformTimeGetTime() - static_cast<uint32_t>(ClockMicros() / 1000);
+    static const uint32_t millisAtStart = ClockMillis() - static_cast<uint32_t>(ClockMicros() / 1000);
     return millisAtStart + static_cast<uint32_t>(GameClockMicros() / 1000);
 }
 

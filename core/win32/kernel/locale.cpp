@@ -28,7 +28,6 @@ constexpr uint32_t kCharacterType1 = 1;
 constexpr int kStringLess = 1;
 constexpr int kStringEqual = 2;
 constexpr int kStringGreater = 3;
-constexpr uint32_t kErrorInvalidFlags = 1004;
 
 struct CodePageInfo {
     uint32_t maxCharSize;

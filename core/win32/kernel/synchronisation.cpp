@@ -1,16 +1,13 @@
 #include "core/win32/kernel/synchronisation.h"
 
 #include <algorithm>
-#include <deque>
-#include <memory>
-#include <mutex>
 
 #include "core/game/api_table.h"
 #include "core/platform/clock.h"
 #include "core/platform/log.h"
 #include "core/platform/wait.h"
-#include "core/win32/handle_table.h"
 #include "core/win32/kernel/conventions.h"
+#include "core/win32/kernel/critical_section.h"
 
 namespace vantral {
 namespace {
@@ -54,55 +51,10 @@ uint32_t GAME_API WaitForMultipleObjects(uint32_t count, const HANDLE* handles, 
     return PlatformWaitForMultipleObjects(count, handles, waitAll != 0, timeoutMillis);
 }
 
-// Windows' CRITICAL_SECTION. One that the game never initialised, or has cleared, locks nothing.
-struct CriticalSection {
-    std::recursive_mutex* mutex;
-    uint32_t unused[5];
-};
-static_assert(sizeof(CriticalSection) == 24);
-
-// Another thread may still enter a section that the game has deleted, so a mutex outlives its section.
-class SectionMutexes {
-public:
-    std::recursive_mutex* Create() {
-        auto mutex = std::make_shared<std::recursive_mutex>();
-        live_.Add(mutex);
-        return mutex.get();
-    }
-
-    void Retire(std::recursive_mutex* mutex, uint32_t nowMillis) {
-        auto owned = live_.Remove(mutex);
-        if (!owned) {
-            return;
-        }
-        const std::lock_guard lock(retirementMutex_);
-        while (!retired_.empty() && ClockReached(nowMillis, retired_.front().keepUntil)) {
-            retired_.pop_front();
-        }
-        retired_.push_back({std::move(owned), nowMillis + kGraceMillis});
-    }
-
-private:
-    static constexpr uint32_t kGraceMillis = 10000;
-
-    struct Retired {
-        std::shared_ptr<std::recursive_mutex> mutex;
-        uint32_t keepUntil;
-    };
-
-    HandleTable<std::recursive_mutex> live_;
-    std::mutex retirementMutex_;
-    std::deque<Retired> retired_;
-};
-
-SectionMutexes sectionMutexes;
-
-void GAME_API InitializeCriticalSection(CriticalSection* section) {
-    *section = {sectionMutexes.Create(), {}};
-}
+void GAME_API InitializeCriticalSection(CriticalSection* section) { *section = NewCriticalSection(); }
 
 void GAME_API DeleteCriticalSection(CriticalSection* section) {
-    sectionMutexes.Retire(section->mutex, ClockMillis());
+    RetireCriticalSection(*section, ClockMillis());
 }
 
 void GAME_API EnterCriticalSection(CriticalSection* section) {

@@ -22,7 +22,6 @@ namespace {
 constexpr uint32_t kFirstKey = 0x5E000000;
 constexpr uint32_t kKeySpacing = 4;
 constexpr uint32_t kOpenedExistingKey = 2;
-constexpr uint32_t kErrorMoreData = 234;
 constexpr std::string_view kGameSection = "Game";
 
 // Held while the file is written too, so that the file ends with the same value as the cache.

@@ -83,6 +83,17 @@ TEST(WindowsFolder, FallsBackOnlyToATemporaryFolderOfTheUsersOwn) {
     unsetenv("TMPDIR");
 }
 
+TEST(GameFolder, MayHaveANameThatWindows1252CannotSpell) {
+    const ScratchFolder scratch;
+    const fs::path installation = scratch / "Игры/R6 \xFF";
+    Spill(installation / "Data/plan", "");
+    Spill(scratch / "Фото/R6 \xFF/Data/plan", "");
+    ProcessDescribe(installation / "Vantral", {});
+    EXPECT_THAT(GameFolder(), testing::EndsWith(R"(\????\R6 ?\)"));
+    EXPECT_EQ(PathToHostString(ToUpper(GameFolder()) + "data\\PLAN"), installation / "Data/plan");
+    EXPECT_EQ(PathToHostString(PlatformGetTempPath()), installation / "windows/TEMP");
+}
+
 TEST(Log, WritesWholeLinesAndEachKeyOnce) {
     LogOnce("early", "lost");
     const ScratchGameFolder folder;

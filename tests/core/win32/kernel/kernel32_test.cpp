@@ -1,5 +1,6 @@
 // What a guest cannot see or bring about. The rest of KERNEL32 is tested from tests/system.
 #include <gmock/gmock.h>
+#include <sanitizer/asan_interface.h>
 
 #include <atomic>
 #include <ctime>
@@ -12,13 +13,16 @@
 #include "core/platform/code_page.h"
 #include "core/platform/errors.h"
 #include "core/platform/thread.h"
+#include "core/platform/timer.h"
 #include "core/win32/apis.h"
 #include "core/win32/kernel/characters.h"
 #include "core/win32/kernel/conventions.h"
+#include "core/win32/kernel/critical_section.h"
 #include "core/win32/kernel/game_clock.h"
 #include "core/win32/kernel/listeners.h"
 #include "core/win32/kernel/routed_imports.h"
 #include "core/win32/winmm/listeners.h"
+#include "core/win32/winmm/results.h"
 #include "tests/core/win32/call_api.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/wait_until.h"
@@ -138,6 +142,32 @@ TEST_F(Kernel32, ASectionDeletedTwiceCanStillBeEntered) {
     EXPECT_FALSE(entered);
     Call("LeaveCriticalSection", section);
     other.join();
+}
+
+TEST(CriticalSections, AMutexOutlivesItsSectionByTenSecondsAndIsRetiredOnce) {
+    // The count of milliseconds wraps on the way.
+    constexpr uint32_t kStart = 0xFFFFF000;
+    const auto isFreedAfter = [](const CriticalSection& section, uint32_t millis) {
+        CriticalSection other = NewCriticalSection();
+        RetireCriticalSection(other, kStart + millis);
+        return __asan_address_is_poisoned(section.mutex) != 0;
+    };
+    CriticalSection first = NewCriticalSection();
+    RetireCriticalSection(first, kStart);
+    EXPECT_FALSE(isFreedAfter(first, 9999));
+    EXPECT_TRUE(isFreedAfter(first, 10000));
+
+    // As if the allocator had given the first one's address to the next section.
+    const CriticalSection successor = NewCriticalSection();
+    first.mutex = successor.mutex;
+    RetireCriticalSection(first, kStart + 10000);
+    EXPECT_FALSE(isFreedAfter(successor, 30000));
+}
+
+TEST_F(Kernel32, TheGameCannotKillATimerOfVantralsOwn) {
+    const uint32_t own = PlatformStartTimer(3600000, true, [](uint32_t /*timerId*/) {});
+    EXPECT_EQ(CallApi("WINMM.dll", "timeKillEvent", own), kMmInvalidParameter);
+    EXPECT_TRUE(PlatformStopTimer(own));
 }
 
 TEST_F(Kernel32, ATimerKeepsAnEventThatTheGameHasClosed) {
