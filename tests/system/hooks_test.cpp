@@ -15,7 +15,7 @@ class Hooks : public testing::TestWithParam<Variant> {
 protected:
     Hooks() { game.UsePlainGraphics(); }
 
-    void Tour() const { ASSERT_EQ(game.Run({.display = &display}), 0); }
+    void Tour(bool draws = false) const { ASSERT_EQ(game.Run({.display = &display, .draws = draws}), 0); }
 
     [[nodiscard]] std::string At(const std::string& stop) const {
         const std::string report = game.Report();
@@ -43,21 +43,25 @@ TEST_P(Hooks, EachShowsItsEffect) {
     EXPECT_EQ(CountOccurrences(log, "camera: draw distance 60 m -> set by DrawDistance"), 1);
     EXPECT_THAT(log, AllOf(HasSubstr("camera: Hor+ field of view 70.0 -> 85.2 degrees"),
                            HasSubstr("rooms: a doorway 50 cm from the camera counted as filling the view"),
-                           HasSubstr("sky: cloud layer drawn on a dome")));
+                           HasSubstr("sky: cloud layer drawn on a dome"),
+                           Not(HasSubstr("draw call is not where expected"))));
 
     EXPECT_EQ(Picture::Load(game / "VantralScreenShot0.BMP").width, kWidth);
     EXPECT_EQ(Slurp(game / "VantralScreenShot1.BMP"), "taken");
-
-    // The last message crosses the view's lower edge, and is not taken for a part of the HUD and moved there.
-    const Rgb message = Picture::Load(game / "VantralScreenShot3.BMP").At(253, 156);
-    EXPECT_TRUE(message.Near(kMessageColour)) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Hooks, kEveryVariant, VariantName);
 
-using HookSettings = Hooks;
+using HooksInOneGame = Hooks;
 
-TEST_P(HookSettings, GameHooksOffRemovesThemAll) {
+// The tour's last message does. Without the hook it would be moved down with the HUD.
+TEST_P(HooksInOneGame, AMessageThatCrossesTheViewsEdgeStaysInTheView) {
+    Tour(true);
+    const Rgb message = Picture::Load(game / "VantralScreenShot2.BMP").At(253, 156);
+    EXPECT_TRUE(message.Near(kMessageColour)) << message;
+}
+
+TEST_P(HooksInOneGame, GameHooksOffRemovesThemAll) {
     game.Set("Display", "DrawDistance", "200");
     game.Set("Debug", "GameHooks", "0");
     Tour();
@@ -71,7 +75,7 @@ TEST_P(HookSettings, GameHooksOffRemovesThemAll) {
     EXPECT_THAT(game.Log(), AllOf(HasSubstr(" 0 hooked by Vantral"), Not(HasSubstr("on a dome"))));
 }
 
-TEST_P(HookSettings, EachHasItsOwnSwitch) {
+TEST_P(HooksInOneGame, EachHasItsOwnSwitch) {
     game.Set("Display", "Widescreen", "0");
     game.Set("Display", "DisableLOD", "0");
     game.Set("Debug", "NearDoorways", "0");
@@ -87,7 +91,7 @@ TEST_P(HookSettings, EachHasItsOwnSwitch) {
     EXPECT_THAT(At("back turned"), HasSubstr("hall from column 0 to 639"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, HookSettings, testing::Values(Variant::kRainbowSix), VariantName);
+INSTANTIATE_TEST_SUITE_P(, HooksInOneGame, testing::Values(Variant::kRainbowSix), VariantName);
 
 TEST(UnrecognisedCode, IsLeftAlone) {
     const Installation game("hello");

@@ -16,7 +16,6 @@ void ExpectAWholeDemo(const Installation& game, const RunOptions& options) {
     EXPECT_THAT(game.Log(),
                 AllOf(HasSubstr("game: built into Vantral.exe"), HasSubstr("12 hooked by Vantral"),
                       Not(HasSubstr("UNIMPLEMENTED")), Not(HasSubstr("EXCEPTION"))));
-    EXPECT_GT(Picture::Load(game / "VantralScreenShot1.BMP").Count(kHudPanel), 100);
 }
 
 class MainRoad : public testing::TestWithParam<Variant> {};
@@ -25,6 +24,7 @@ TEST_P(MainRoad, TheStandInPlaysFromItsFilmToAMission) {
     const VirtualDisplay display(320, 240);
     const Installation game(kStandIn, GetParam());
     ExpectAWholeDemo(game, {.arguments = {"demo"}, .display = &display});
+    EXPECT_GT(Picture::Load(game / "VantralScreenShot1.BMP").Count(kHudPanel), 100);
     EXPECT_EQ(CountOccurrences(game.Log(), "game: Eagle Watch, German"),
               GetParam() == Variant::kEagleWatchGerman);
 }
@@ -33,10 +33,10 @@ INSTANTIATE_TEST_SUITE_P(, MainRoad, kEveryVariant, VariantName);
 
 TEST(MainRoadOnARealKernel, TheStandInPlaysFromItsFilmToAMission) {
     const Installation game(kStandIn);
-    game.Set("Display", "Resolution", "640x480");
-    ExpectAWholeDemo(
-        game,
-        {.arguments = {"demo"}, .environment = {{"SDL_VIDEO_DRIVER", "offscreen"}}, .realKernel = true});
+    ExpectAWholeDemo(game, {.arguments = {"demo"},
+                            .environment = {{"SDL_VIDEO_DRIVER", "offscreen"}},
+                            .realKernel = true,
+                            .draws = false});
 }
 
 TEST(StartUp, BothGamesRunFromOneInstallationAndGiveTheirExitCode) {

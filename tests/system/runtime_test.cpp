@@ -92,8 +92,7 @@ TEST(Runtime, CallsOfAFunctionThatTheRecompilerMissedAreCounted) {
 TEST(Runtime, WhileNoFrameIsShownTheLogSaysWhereEachThreadIs) {
     const VirtualDisplay display(320, 240);
     const Installation game("mission");
-    game.UsePlainGraphics();
-    RunningGame running = game.Start({.arguments = {"stall"}, .display = &display});
+    RunningGame running = game.Start({.arguments = {"stall"}, .display = &display, .draws = false});
     ASSERT_TRUE(running.WaitForLog(" T1 "));
     EXPECT_THAT(game.Log(), ContainsRegex("profile \\(no frame for [0-9]+ ms\\):\n +[0-9]+ T0 [^\n]* <007b"));
 }

@@ -82,7 +82,7 @@ int FrameHandler(EXCEPTION_RECORD* record, void* frame) {
     return ExceptionContinueSearch;
 }
 
-// The recompiler knows that RaiseException does not return, and the compiler does not.
+// RaiseException does not return, and without padding the next function would not be found.
 RECOMPILED(Throw, "push $0; push $0; push $1; push $0xE06D7363; call *__imp__RaiseException@16; int3");
 void Throw(int unused);
 

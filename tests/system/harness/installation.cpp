@@ -40,6 +40,9 @@ Environment GameEnvironment(const RunOptions& options) {
         // Compiling the shaders is the slowest part of an emulated start.
         {"MESA_SHADER_CACHE_DIR", BuildPath("shader-cache")},
     });
+    if (!options.draws) {
+        environment["GALLIUM_NOOP"] = "1";
+    }
     return environment;
 }
 

@@ -29,6 +29,7 @@ struct RunOptions {
     bool realKernel = false;                  // In a virtual machine, which has no display.
     bool missionPack = true;                  // Where Eagle Watch is installed.
     bool mayRunOriginalCode = false;
+    bool draws = true;  // Without it OpenGL accepts every call and draws nothing, which is far quicker.
 };
 
 class Installation;
