@@ -135,6 +135,13 @@ TEST(Controllers, SwitchedOffLeaveTheKeyboardItsGoCodesAndTheWheelItsWeapons) {
     player.Await([&] { return player.display.Screenshot().Count(kPressedButton, 1) > 50; }, "a selected row");
     player.display.Xdotool({"click", "1", "keyup", "space"});
     player.AwaitReport("action 33 up");
+
+    // The menu's own message loop hands the request to quit on to the game.
+    player.display.Xdotool({"keydown", "space"});
+    player.AwaitLog("GOCODE MENU open");
+    player.display.PressKey("alt+F4");
+    player.AwaitLog("GOCODE MENU closed (nothing chosen)");
+    EXPECT_EQ(player.AwaitExit(), 0);
 }
 
 }  // namespace

@@ -187,6 +187,11 @@ TEST(Menus, AControllerFindsItsWayThroughThem) {
     player.Click({380, 240});
     player.AwaitLog("text box: gone");
     EXPECT_THAT(player.installation.Report(), Not(HasSubstr("clicked text box")));
+
+    player.Tap("B");
+    player.AwaitReport("stand-in: title");
+    player.display.PressKey("Escape");
+    EXPECT_EQ(player.AwaitExit(), 0);
 }
 
 TEST(Menus, OnASteamDeckATextBoxGetsTheKeyboard) {

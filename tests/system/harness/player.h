@@ -35,6 +35,8 @@ public:
     void AwaitSetting(std::string_view section, std::string_view key, std::string_view value);
     void AwaitColour(Spot spot, Rgb colour);
     void AwaitPointer(Spot spot);
+    // Gives the exit code.
+    int AwaitExit() { return game_->Wait(); }
 
     void MoveTo(Spot spot) const;
     void Click(Spot spot, int button = 1) const;
