@@ -126,7 +126,7 @@ TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
     player.AwaitReport("clicked button \"ACCEPT\"");
     player.AwaitReport("stand-in: options");
 
-    player.Start();
+    player.Start({.draws = false});
     OpenRemap(player);
     ChoosePreset(player, 0);
     player.AwaitLog("menu: keyboard preset CUSTOM");
@@ -153,7 +153,7 @@ TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
 
 TEST(Menus, AControllerFindsItsWayThroughThem) {
     Player player;
-    player.Start({.arguments = {"damaged-ui"}});
+    player.Start({.arguments = {"damaged-ui"}, .draws = false});
     player.MoveTo({300, 180});
     for (const auto& [button, y] :
          {std::pair("DOWN", 220), {"DOWN", 260}, {"DOWN", 300}, {"DOWN", 340}, {"UP", 300}}) {
@@ -201,7 +201,8 @@ TEST(Menus, OnASteamDeckATextBoxGetsTheKeyboard) {
     Spill(opener, "#!/bin/sh\necho \"$1\" >> '" + links.string() + "'\n");
     fs::permissions(opener, fs::perms::owner_all);
     player.Start({.environment = {{"SteamDeck", "1"},
-                                  {"PATH", opener.parent_path().string() + ":" + std::getenv("PATH")}}});
+                                  {"PATH", opener.parent_path().string() + ":" + std::getenv("PATH")}},
+                  .draws = false});
     player.Enter(kPlanningButton, "planning");
 
     player.Click({560, 430});
