@@ -3,7 +3,6 @@
 #include <smacker.h>
 
 #include <algorithm>
-#include <mutex>
 
 #include "common/byte_reader.h"
 #include "core/platform/file.h"
@@ -12,10 +11,6 @@ namespace vantral {
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000;
-
-// The library unpacks every film's palettes through one static buffer, and the scan for black bars decodes
-// while the game plays a film.
-std::mutex paletteMutex;
 
 }  // namespace
 
@@ -45,12 +40,11 @@ SmackerFile::SmackerFile(smk_t* film, std::FILE* stream, SmackerLayout layout)
     : film_(film), stream_(stream), layout_(std::move(layout)) {
     unsigned long frames = 0;
     unsigned long width = 0;
-    unsigned long height = 0;
     smk_info_all(film, nullptr, &frames, &microsPerFrame_);
-    smk_info_video(film, &width, &height, &rowScale_);
+    smk_info_video(film, &width, nullptr, &rowScale_);
     smk_enable_video(film, 1);
     frameCount_ = frames;
-    storedSize_ = {static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    pitch_ = width;
 }
 
 void SmackerFile::FindSound() {
@@ -67,21 +61,19 @@ void SmackerFile::FindSound() {
 bool SmackerFile::Next() { return frame_ + 1 < frameCount_ && Decode(frame_ + 1); }
 
 bool SmackerFile::Decode(uint32_t frame) {
+    using enum SmackerLayout::Contents;
     const auto contents = layout_.Inspect(stream_, frame);
-    bool decoded = false;
-    if (contents) {
-        smk_enable_audio(film_.get(), 0, sound_ && contents->hasSound);
-        const auto lock =
-            contents->hasPalette ? std::unique_lock(paletteMutex) : std::unique_lock<std::mutex>();
-        decoded = (frame == 0 ? smk_first(film_.get()) : smk_next(film_.get())) != SMK_ERROR;
-    }
+    const bool withSound = sound_ && contents == kPictureAndSound;
+    smk_enable_audio(film_.get(), 0, withSound);
+    const auto decode = frame == 0 ? smk_first : smk_next;
+    const bool decoded = contents != kDamaged && decode(film_.get()) != SMK_ERROR;
     frame_ = decoded ? frame : frameCount_;
-    frameHasSound_ = decoded && sound_ && contents->hasSound;
+    frameHasSound_ = decoded && withSound;
     return decoded;
 }
 
 Size SmackerFile::ShownSize() const {
-    return {storedSize_.width, storedSize_.height * (rowScale_ == SMK_FLAG_Y_NONE ? 1 : 2)};
+    return {StoredSize().width, StoredSize().height * (rowScale_ == SMK_FLAG_Y_NONE ? 1 : 2)};
 }
 
 std::array<uint32_t, 256> SmackerFile::Palette() const {
@@ -95,7 +87,7 @@ std::array<uint32_t, 256> SmackerFile::Palette() const {
 }
 
 std::span<const uint8_t> SmackerFile::StoredRow(int y) const {
-    return {smk_get_video(film_.get()) + y * storedSize_.width, static_cast<size_t>(storedSize_.width)};
+    return {smk_get_video(film_.get()) + y * pitch_, static_cast<size_t>(StoredSize().width)};
 }
 
 template <typename Pixel>

@@ -33,7 +33,7 @@ public:
 
     [[nodiscard]] uint32_t FrameCount() const { return frameCount_; }
     [[nodiscard]] double MicrosPerFrame() const { return microsPerFrame_; }
-    [[nodiscard]] Size StoredSize() const { return storedSize_; }
+    [[nodiscard]] Size StoredSize() const { return layout_.PictureSize(); }
 
     // A film may store only every other row, to be doubled or left black.
     [[nodiscard]] Size ShownSize() const;
@@ -68,7 +68,7 @@ private:
     SmackerLayout layout_;
     uint32_t frameCount_ = 0;
     double microsPerFrame_ = 0;
-    Size storedSize_;
+    size_t pitch_ = 0;
     uint8_t rowScale_ = 0;
     std::optional<SoundFormat> sound_;
 

@@ -35,13 +35,15 @@ constexpr uint32_t kSound16Bit = 0x20000000;
 constexpr uint32_t kSoundStereo = 0x10000000;
 constexpr uint32_t kSoundUnsupportedCodec = 0x0C000000;
 
-// Pictures are made of blocks of 4 x 4 pixels. The other limits lie far beyond any real film.
-constexpr uint32_t kBlockSide = 4;
+// Sound is padded to a multiple of this, which the header's capacity need not allow for.
+constexpr uint32_t kSoundAlignment = 4;
+
+// These limits lie far beyond any real film.
 constexpr uint32_t kMaxSide = 4096;
 constexpr uint32_t kMaxFrames = 1 << 20;
 constexpr uint32_t kMaxPieceBytes = 32 << 20;
 
-bool IsValidSide(uint32_t side) { return side > 0 && side <= kMaxSide && side % kBlockSide == 0; }
+bool IsValidSide(uint32_t side) { return side > 0 && side <= kMaxSide; }
 
 bool IsPlausible(const FileHeader& header) {
     for (int track = 0; track < kTrackCount; ++track) {
@@ -91,22 +93,24 @@ bool SkipSoundTree(BitReader& bits) {
             --unread;
         }
     }
-    return unread == 0 && !bits.Bit();
+    bits.Skip(1);
+    return unread == 0;
 }
 
 bool IsSafeSound(ByteSpan sound, uint32_t format, uint32_t capacity) {
     if ((format & kSoundPresent) == 0 || (format & kSoundUnsupportedCodec) != 0) {
         return false;
     }
+    const uint32_t room = (capacity + kSoundAlignment - 1) / kSoundAlignment * kSoundAlignment;
     if ((format & kSoundPacked) == 0) {
-        return sound.size() <= capacity;
+        return sound.size() <= room;
     }
     const uint32_t bytesPerFrame =
         ((format & kSound16Bit) != 0 ? 2 : 1) * ((format & kSoundStereo) != 0 ? 2 : 1);
     ByteReader reader(sound);
     const uint32_t unpackedBytes = reader.U32();
     BitReader bits(reader);
-    if (unpackedBytes == 0 || unpackedBytes > capacity - capacity % bytesPerFrame || !bits.Bit()) {
+    if (unpackedBytes == 0 || unpackedBytes > room || !bits.Bit()) {
         return false;
     }
     // The format is repeated, and then each byte of a frame has a tree.
@@ -135,6 +139,7 @@ std::optional<SmackerLayout> SmackerLayout::Read(std::FILE* stream) {
     }
 
     SmackerLayout layout;
+    layout.pictureSize_ = {static_cast<int32_t>(header.width), static_cast<int32_t>(header.height)};
     layout.fileSize_ = ftello(stream);
     layout.soundFormat_ = header.soundFormat[0];
     layout.soundCapacity_ = header.soundCapacity[0];
@@ -147,27 +152,29 @@ std::optional<SmackerLayout> SmackerLayout::Read(std::FILE* stream) {
     return layout;
 }
 
-std::optional<SmackerLayout::FrameContents> SmackerLayout::Inspect(std::FILE* stream, uint32_t frame) const {
+SmackerLayout::Contents SmackerLayout::Inspect(std::FILE* stream, uint32_t frame) const {
     const Chunk& chunk = chunks_[frame];
     if (chunk.size > kMaxPieceBytes || chunk.offset + chunk.size > fileSize_ ||
         fseeko(stream, chunk.offset, SEEK_SET) != 0) {
-        return std::nullopt;
+        return Contents::kDamaged;
     }
     const Bytes bytes = ReadBytes(stream, chunk.size);
     ByteReader reader(bytes);
 
     // Each piece's length includes the length itself, so one that is too small wraps and fails the reader.
-    FrameContents contents{.hasPalette = (chunk.type & kTypePalette) != 0};
-    if (contents.hasPalette) {
+    if ((chunk.type & kTypePalette) != 0) {
         reader.Skip(reader.U8() * 4U - 1);
     }
+    Contents contents = Contents::kPicture;
     for (int track = 0; track < kTrackCount; ++track) {
         if ((chunk.type & (kTypeTrack0 << track)) != 0) {
             const ByteSpan sound = reader.Take(reader.U32() - sizeof(uint32_t));
-            contents.hasSound |= track == 0 && IsSafeSound(sound, soundFormat_, soundCapacity_);
+            if (track == 0 && IsSafeSound(sound, soundFormat_, soundCapacity_)) {
+                contents = Contents::kPictureAndSound;
+            }
         }
     }
-    return reader.Ok() ? std::optional(contents) : std::nullopt;
+    return reader.Ok() ? contents : Contents::kDamaged;
 }
 
 }  // namespace vantral

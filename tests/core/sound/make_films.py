@@ -40,6 +40,28 @@ def busy(sound=None, flags=0, frames_per_second=15):
     return smacker.encode(WIDTH, HEIGHT, list(busy_frames(sound)), frames_per_second, sound, flags)
 
 
+def ornate():
+    """Has what the format allows beyond the plain films, down to bytes after its last frame."""
+    sound = smacker.SoundFormat(22050, 2, 16, tracks=(0, 1, 6))
+    frames = list(busy_frames(sound))
+    for number, frame in enumerate(frames):
+        frame.flags = number % 4
+    frames[1].palette = [(1, 2, 3), smacker.moved_colours(0, 64), smacker.kept_colours(128), *random_palette()[:63]]
+    frames[2].palette = [smacker.moved_colours(9, 64), smacker.kept_colours(128), smacker.moved_colours(0, 64)]
+    frames[4].samples = None
+    ring = smacker.Frame(frames[0].pixels, frames[0].palette)
+    return smacker.encode(WIDTH, HEIGHT, [*frames, ring], 15, sound, smacker.FLAG_RING_FRAME) + b"trailer"
+
+
+def padded_sound():
+    """Its sound is stored in more bytes than its header reserves."""
+    sound = smacker.SoundFormat(11025, 1, 8, packed=False)
+    frames = list(busy_frames(sound))
+    for frame in frames:
+        del frame.samples[97:]
+    return smacker.encode(WIDTH, HEIGHT, frames, 15, sound)
+
+
 def main(folder):
     films = {
         "stereo16": busy(smacker.SoundFormat(22050, 2, 16)),
@@ -52,6 +74,8 @@ def main(folder):
         "boxed": lit_rectangle(4, 2, 32, 14),
         "three-rows": lit_rectangle(0, 6, 32, 9),
         "speck": lit_rectangle(8, 4, 15, 11),
+        "ornate": ornate(),
+        "padded8": padded_sound(),
     }
     folder.mkdir(parents=True, exist_ok=True)
     for name, film in films.items():

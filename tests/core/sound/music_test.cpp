@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cfenv>
+
 #include "common/byte_writer.h"
 #include "common/text.h"
+#include "core/graphics/fpu.h"
 #include "core/platform/settings.h"
 #include "core/sound/mixer/mixer.h"
 #include "core/sound/music/cd_player.h"
@@ -44,7 +47,10 @@ protected:
 };
 
 TEST_P(MusicFormats, MatchAnotherDecoder) {
+    // A file is opened, and its decoder's tables computed, on the game's thread.
+    KeepFpuSinglePrecision();
     const auto decoder = OpenMusicFile(GetParam().file);
+    std::fesetenv(FE_DFL_ENV);
     ASSERT_NE(decoder, nullptr);
     EXPECT_EQ(decoder->channels, 2);
     EXPECT_EQ(decoder->rate, 32000);

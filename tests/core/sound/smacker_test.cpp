@@ -31,7 +31,7 @@ std::vector<PcmQueue> Streams() {
 using Smacker = FilmTest;
 
 TEST_F(Smacker, DecodesAsAnotherDecoderDoes) {
-    for (const char* sample : {"stereo16", "mono16", "stereo8", "unpacked8"}) {
+    for (const char* sample : {"stereo16", "mono16", "stereo8", "unpacked8", "padded8", "ornate"}) {
         Provide(sample, "a.smk");
         auto film = SmackerFile::Open("a.smk", SmackerFile::Tracks::kPictureAndSound);
         ASSERT_TRUE(film) << sample;
@@ -43,9 +43,27 @@ TEST_F(Smacker, DecodesAsAnotherDecoderDoes) {
             std::ranges::copy(frame.pixels, std::back_inserter(pixels));
             std::ranges::copy(film->Samples(), std::back_inserter(samples));
         } while (film->Next());
-        EXPECT_EQ(pixels.size(), 6 * PixelCount(kStored));
-        EXPECT_EQ(pixels, DecodePictures(Sample(sample))) << sample;
+        // The other decoder goes on to show a ring frame.
+        std::vector<uint32_t> expected = DecodePictures(Sample(sample));
+        expected.resize(6 * PixelCount(kStored));
+        EXPECT_EQ(pixels, expected) << sample;
         EXPECT_EQ(samples, DecodeSound(Sample(sample))) << sample;
+    }
+}
+
+TEST_F(Smacker, MayEndWithinABlock) {
+    constexpr size_t kSizeOffset = 4;
+    constexpr Size kSize = {29, 14};
+    const std::vector<uint32_t> whole = DecodePictures(Sample("mono16"));
+    Spill(folder / "a.smk",
+          Slurp(Sample("mono16")).replace(kSizeOffset, 5, {kSize.width, 0, 0, 0, kSize.height}));
+    const OpenFilm film("a.smk");
+    ASSERT_TRUE(film);
+    EXPECT_EQ(std::tuple(film->width, film->height), std::tuple(kSize.width, kSize.height));
+    for (int index = 0; const uint16_t pixel : film.Draw(kSize)) {
+        ASSERT_EQ(pixel, Packed(whole[index / kSize.width * kStored.width + index % kSize.width], 6))
+            << index;
+        ++index;
     }
 }
 

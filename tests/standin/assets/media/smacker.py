@@ -6,6 +6,7 @@ from collections import Counter
 from dataclasses import dataclass
 from itertools import groupby
 
+FLAG_RING_FRAME = 1  # The last frame leads back to the first, and is not counted.
 FLAG_Y_DOUBLED = 2
 FLAG_Y_INTERLACED = 4
 
@@ -17,8 +18,9 @@ RUN_LENGTHS = [*range(1, 60), 128, 256, 512, 1024, 2048]
 @dataclass
 class Frame:
     pixels: bytes  # Palette indexes.
-    palette: list = None  # 256 colours of three 6-bit values, when they change.
+    palette: list = None  # When it changes: colours of three 6-bit values, kept_colours and moved_colours.
     samples: list = None  # Interleaved: signed in 16 bits, unsigned in 8.
+    flags: int = 0  # The two lowest bits of its size, of which the first marks a key frame.
 
 
 @dataclass
@@ -27,6 +29,15 @@ class SoundFormat:
     channels: int
     bits: int
     packed: bool = True
+    tracks: tuple = (0,)  # All of them carry the same sound.
+
+
+def kept_colours(count):
+    return (0x80 | count - 1,)
+
+
+def moved_colours(first, count):
+    return (0x40 | count - 1, first)
 
 
 def number(value, width):
@@ -111,7 +122,8 @@ def code_picture(blocks, before):
 
 
 def palette_piece(palette):
-    entries = bytes(channel for colour in palette for channel in colour) + bytes(3)
+    entries = bytes(value for entry in palette for value in entry)
+    entries += bytes(-(len(entries) + 1) % 4)
     return bytes([(len(entries) + 1) // 4]) + entries
 
 
@@ -135,6 +147,7 @@ def sound_piece(samples, sound):
         data = pack_sound(samples, sound)
     else:
         data = struct.pack(f"<{len(samples)}{'h' if sound.bits == 16 else 'B'}", *samples)
+        data += bytes([0x80] * (-len(data) % 4))
     return struct.pack("<I", len(data) + 4) + data
 
 
@@ -147,20 +160,29 @@ def encode(width, height, frames, frames_per_second, sound=None, flags=0):
     chunks = []
     for frame, picture in zip(frames, pictures):
         chunk = palette_piece(frame.palette) if frame.palette else b""
-        chunk += sound_piece(frame.samples, sound) if frame.samples else b""
+        chunk += sound_piece(frame.samples, sound) * len(sound.tracks) if frame.samples else b""
         chunk += to_bytes("".join(trees[tree].codes[word] for tree, word in picture))
         chunks.append(chunk + bytes(-len(chunk) % 4))
 
-    capacity = track = 0
+    capacity = sound_format = track_mask = 0
     if sound:
         capacity = max(len(frame.samples or []) for frame in frames) * sound.bits // 8
-        track = sound.packed << 31 | 1 << 30 | (sound.bits == 16) << 29 | (sound.channels == 2) << 28 | sound.rate
+        sound_format = sound.packed << 31 | 1 << 30 | (sound.bits == 16) << 29 | (sound.channels == 2) << 28
+        sound_format |= sound.rate
+        track_mask = sum(1 << track for track in sound.tracks)
+
+    def for_each_track(value):
+        return struct.pack("<7I", *(value * (track_mask >> track & 1) for track in range(7)))
+
+    frame_count = len(frames) - (flags & FLAG_RING_FRAME)
     return b"".join([
-        struct.pack("<4s3IiI", b"SMK2", width, height, len(frames), -round(100000 / frames_per_second), flags),
-        struct.pack("<I24x5I", capacity, len(packed_trees), *(tree.unpacked_size() for tree in trees)),
-        struct.pack("<I28x", track),
-        *(struct.pack("<I", len(chunk)) for chunk in chunks),
-        bytes(bool(frame.palette) | bool(frame.samples) << 1 for frame in frames),
+        struct.pack("<4s3IiI", b"SMK2", width, height, frame_count, -round(100000 / frames_per_second), flags),
+        for_each_track(capacity),
+        struct.pack("<5I", len(packed_trees), *(tree.unpacked_size() for tree in trees)),
+        for_each_track(sound_format),
+        bytes(4),
+        *(struct.pack("<I", len(chunk) | frame.flags) for frame, chunk in zip(frames, chunks)),
+        bytes(bool(frame.palette) | bool(frame.samples) * track_mask << 1 for frame in frames),
         packed_trees,
         *chunks,
     ])
