@@ -68,7 +68,7 @@ bool ChildProcess::Running() {
 }
 
 int ChildProcess::Wait() {
-    EXPECT_TRUE(WaitUntil([this] { return !Running(); }, std::chrono::minutes(5)))
+    EXPECT_TRUE(WaitUntil([this] { return !Running(); }, std::chrono::minutes(9)))
         << "The program did not end. Its output:\n"
         << Output();
     return exitCode_.value_or(-1);

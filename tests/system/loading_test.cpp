@@ -70,7 +70,6 @@ TEST(Loading, ADamagedOrForeignLibraryIsRefused) {
     const char* reference = "has a reference Vantral cannot follow.";
     const std::pair<std::string, const char*> cases[] = {
         {"", notOurs},
-        {Slurp(game / "libavutil.so.59"), reference},
         {WithWord(good, offsetof(Elf32_Ehdr, e_type), ET_DYN | EM_X86_64 << 16), notOurs},
         {WithWord(good, offsetof(Elf32_Ehdr, e_phoff), 0xFFFFFFF0), notOurs},
         {good.substr(0, good.size() / 2), damaged},

@@ -80,11 +80,13 @@ RunningGame::~RunningGame() {
 
 testing::AssertionResult RunningGame::WaitFor(const std::function<bool()>& condition) {
     bool met = false;
-    const bool inTime = WaitUntil([&] {
-        const bool ended = !process_.Running();
-        met = condition();
-        return met || ended;
-    });
+    const bool inTime = WaitUntil(
+        [&] {
+            const bool ended = !process_.Running();
+            met = condition();
+            return met || ended;
+        },
+        std::chrono::minutes(5));
     if (met) {
         return testing::AssertionSuccess();
     }
