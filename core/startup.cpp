@@ -13,6 +13,7 @@
 #include "core/game/listeners.h"
 #include "core/game/overlay.h"
 #include "core/game/runtime/binding.h"
+#include "core/game/save_backup.h"
 #include "core/graphics/ddraw/direct_draw.h"
 #include "core/platform/file.h"
 #include "core/platform/ini.h"
@@ -139,6 +140,7 @@ int GameWinMain(const char* arguments) {
     PlatformSetCurrentDirectory(GameFolder());
     OpenLog();
     SettingsLoad();
+    RestoreInterruptedSaves();
     WarnOfProgramFiles();
     RegisterWindowsFunctions();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "common/text.h"
 #include "core/platform/errors.h"
@@ -13,7 +14,16 @@ namespace {
 
 using IniLines = std::vector<IniLine>;
 
-std::mutex iniMutex;
+std::recursive_mutex iniMutex;
+
+// The text that stands in for a file during IniWriteTogether.
+struct Draft {
+    std::string_view file;
+    std::string* text = nullptr;
+};
+Draft draft;
+
+std::string* DraftOf(std::string_view file) { return file == draft.file ? draft.text : nullptr; }
 
 IniLine ParseLine(std::string_view text, std::string_view section) {
     IniLine line{.text = std::string(text), .section = std::string(section)};
@@ -119,7 +129,8 @@ std::vector<IniLine> IniParse(std::string_view text) {
 
 std::vector<IniLine> IniReadSection(std::string_view file, std::string_view section) {
     const std::lock_guard lock(iniMutex);
-    IniLines lines = IniParse(AsText(FileReadAll(file).value_or(Bytes())));
+    const std::string* text = DraftOf(file);
+    IniLines lines = IniParse(text != nullptr ? *text : AsText(FileReadAll(file).value_or(Bytes())));
     std::erase_if(
         lines, [&](const IniLine& line) { return !line.isKeyValue || !EqualsNoCase(line.section, section); });
     return lines;
@@ -163,6 +174,10 @@ bool IniWriteString(std::string_view file, std::string_view section, std::option
 
 bool IniEdit(std::string_view file, const std::function<bool(std::string& text)>& edit) {
     const std::lock_guard lock(iniMutex);
+    if (std::string* text = DraftOf(file)) {
+        edit(*text);
+        return true;
+    }
     const std::optional<Bytes> bytes = FileReadAll(file);
     // Only a missing file counts as empty. Writing over one that cannot be read would erase its settings.
     if (!bytes && PlatformGetLastError() != kErrorFileNotFound) {
@@ -170,6 +185,16 @@ bool IniEdit(std::string_view file, const std::function<bool(std::string& text)>
     }
     std::string text(bytes ? AsText(*bytes) : "");
     return !edit(text) || FileReplace(file, AsBytes(text));
+}
+
+bool IniWriteTogether(std::string_view file, const std::function<void()>& writes) {
+    return IniEdit(file, [&](std::string& text) {
+        const std::string before = text;
+        const Draft outer = std::exchange(draft, {file, &text});
+        writes();
+        draft = outer;
+        return text != before;
+    });
 }
 
 }  // namespace vantral

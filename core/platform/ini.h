@@ -41,4 +41,8 @@ bool IniWriteString(std::string_view file, std::string_view section, std::option
 // Lets `edit` change the file's whole text under the ini lock. It returns whether it changed anything.
 bool IniEdit(std::string_view file, const std::function<bool(std::string& text)>& edit);
 
+// What `writes` does to the file reaches the disk at once, so that a kill leaves all of it or none. Its reads
+// see its own writes. It is not called when the file cannot be read.
+bool IniWriteTogether(std::string_view file, const std::function<void()>& writes);
+
 }  // namespace vantral

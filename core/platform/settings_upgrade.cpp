@@ -99,9 +99,7 @@ bool AddPlatformBlock(std::string& text) {
     return true;
 }
 
-}  // namespace
-
-void SettingsMigrate(std::string_view file) {
+void Migrate(std::string_view file) {
     const int version = IniReadInt(file, "Vantral", "SettingsVersion", 0);
     if (version >= kCurrentVersion) {
         return;
@@ -130,6 +128,13 @@ void SettingsMigrate(std::string_view file) {
     }
     ReplaceOldDefaults(file);
     IniWriteString(file, "Vantral", "SettingsVersion", std::to_string(kCurrentVersion));
+}
+
+}  // namespace
+
+// All or nothing: a step that ran again would find the key that it converts already gone.
+void SettingsMigrate(std::string_view file) {
+    IniWriteTogether(file, [file] { Migrate(file); });
 }
 
 void SettingsAddPlatformBlock(std::string_view file) { IniEdit(file, AddPlatformBlock); }

@@ -23,6 +23,19 @@ constexpr mode_t kExecutableMode = 0755;
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK;
 constexpr int kWriteFlags = O_WRONLY | O_CREAT | O_TRUNC;
 
+// One name for a whole folder, so that the next install takes over what a killed one left.
+constexpr const char* kPartialName = "Vantral setup - copying";
+
+bool WriteCopy(const Descriptor& input, const struct stat& original, const std::string& path) {
+    Descriptor output = Descriptor::Open(path.c_str(), kWriteFlags);
+    if (!output || !input.CopyTo(output)) {
+        return false;
+    }
+    const std::array times = {original.st_atim, original.st_mtim};
+    futimens(output.Number(), times.data());
+    return output.Close();
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadWholeFile(std::string_view path) { return ReadWholeHostFile(ResolveGamePath(path)); }
@@ -46,20 +59,17 @@ bool CopyHostFileKeepTime(const std::string& source, const std::string& destinat
     if (fstat(input.Number(), &original) != 0 || !S_ISREG(original.st_mode)) {
         return false;
     }
-    if (struct stat old{}; lstat(destination.c_str(), &old) == 0) {
-        // Through a linked folder the destination can be the player's original itself.
-        if (old.st_dev == original.st_dev && old.st_ino == original.st_ino && old.st_nlink == 1) {
-            return true;
-        }
-        unlink(destination.c_str());
+    // Through a linked folder the destination can be the player's original itself.
+    if (struct stat old{}; lstat(destination.c_str(), &old) == 0 && old.st_dev == original.st_dev &&
+                           old.st_ino == original.st_ino && old.st_nlink == 1) {
+        return true;
     }
-    Descriptor output = Descriptor::Open(destination.c_str(), kWriteFlags);
-    if (!output || !input.CopyTo(output)) {
-        return false;
+    const std::string partial = fs::path(destination).replace_filename(kPartialName);
+    if (WriteCopy(input, original, partial) && std::rename(partial.c_str(), destination.c_str()) == 0) {
+        return true;
     }
-    const std::array times = {original.st_atim, original.st_mtim};
-    futimens(output.Number(), times.data());
-    return output.Close();
+    unlink(partial.c_str());
+    return false;
 }
 
 bool MakeExecutable(std::string_view path) {

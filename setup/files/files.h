@@ -18,7 +18,7 @@ std::optional<Bytes> ReadWholeHostFile(const std::string& hostPath);
 bool WriteWholeFile(std::string_view path, ByteSpan bytes);
 
 // A file already at the destination is replaced, not overwritten, so it may be read-only or in use.
-// A copy that fails half-way leaves what it wrote.
+// It stays until the copy is whole: neither a full disk nor a kill costs the player a save.
 bool CopyFileKeepTime(std::string_view source, std::string_view destination);
 bool CopyHostFileKeepTime(const std::string& source, const std::string& destination);
 

@@ -97,6 +97,10 @@ void ReportCounts(const DataSelection& selection, SetupHooks& hooks) {
 void RenameMusicFolder(const std::string& destination, SetupHooks& hooks) {
     const std::string name = ActualFileName(destination + "music");
     const std::string temporary = destination + "music.renaming";
+    // An install that was killed half-way left the player's music there.
+    if (name.empty()) {
+        RenamePath(temporary, destination + "music");
+    }
     if (!name.empty() && name != "music" && PathIsFolder(destination + name) &&
         RenamePath(destination + name, temporary) && RenamePath(temporary, destination + "music")) {
         hooks.Info("  the " + name + " folder is now called music");

@@ -151,9 +151,11 @@ void SaveCustomKeys() {
     }
     const std::string table = FormatKeyTable(gameKeyMap->actions);
     const ProgramKeys& keys = CurrentProgramKeys();
-    IniWriteString(SettingsFile(), kKeyboardSection, kCustomKeysKey, table);
-    IniWriteString(SettingsFile(), kKeyboardSection, kCustomProgramKeysKey,
-                   FormatToString("%d,%d,%d", keys[0], keys[1], keys[2]));
+    IniWriteTogether(SettingsFile(), [&] {
+        IniWriteString(SettingsFile(), kKeyboardSection, kCustomKeysKey, table);
+        IniWriteString(SettingsFile(), kKeyboardSection, kCustomProgramKeysKey,
+                       FormatToString("%d,%d,%d", keys[0], keys[1], keys[2]));
+    });
     CustomKeys() = ParseKeyTable(table);
     LogPrintf("keys: CUSTOM keys kept");
 }

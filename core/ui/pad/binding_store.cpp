@@ -44,24 +44,24 @@ StoredLayer ReadLayer(const char* section, KeyNaming keyName, const BindingLayer
 }
 
 void WriteLayer(const char* section, KeyNaming keyName, const BindingLayer& layer) {
-    for (const PadButton button : bindableButtons) {
-        IniWriteString(SettingsFile(), section, keyName(button), ActionName(layer[button]));
-    }
+    IniWriteTogether(SettingsFile(), [&] {
+        for (const PadButton button : bindableButtons) {
+            IniWriteString(SettingsFile(), section, keyName(button), ActionName(layer[button]));
+        }
+    });
 }
 
-// Gives the error of the last mission key that could not be written.
-uint32_t WriteMissionLayers(const char* section) {
-    uint32_t error = kErrorSuccess;
-    for (const PadButton button : bindableButtons) {
-        const Action longAction = padBindings.longPress[button];
-        if (!IniWriteString(SettingsFile(), section, MissionKeyName(button),
-                            ActionName(padBindings.mission[button]))) {
-            error = PlatformGetLastError();
+void WriteMissionLayers(const char* section) {
+    IniWriteTogether(SettingsFile(), [section] {
+        for (const PadButton button : bindableButtons) {
+            const Action longAction = padBindings.longPress[button];
+            IniWriteString(SettingsFile(), section, MissionKeyName(button),
+                           ActionName(padBindings.mission[button]));
+            IniWriteString(
+                SettingsFile(), section, LongKeyName(button),
+                longAction == Action::kNone ? std::nullopt : std::optional(ActionName(longAction)));
         }
-        IniWriteString(SettingsFile(), section, LongKeyName(button),
-                       longAction == Action::kNone ? std::nullopt : std::optional(ActionName(longAction)));
-    }
-    return error;
+    });
 }
 
 // The key of button A marks the whole preset.
@@ -74,12 +74,15 @@ void SaveCustomPreset() {
         return;
     }
     customPresetKnown = true;
-    WriteLayer(kCustomSection, PlanKeyName, padBindings.plan);
-    WriteMissionLayers(kCustomSection);
+    IniWriteTogether(SettingsFile(), [&] {
+        WriteLayer(kCustomSection, PlanKeyName, padBindings.plan);
+        WriteMissionLayers(kCustomSection);
+    });
 }
 
 void SaveMissionBindings() {
-    const uint32_t error = WriteMissionLayers(kGamepadSection);
+    WriteMissionLayers(kGamepadSection);
+    const uint32_t error = PlatformGetLastError();
     if (ReadLayer(kGamepadSection, MissionKeyName).actions == padBindings.mission) {
         LogPrintf("controllers: bindings saved in %s", SettingsFile().c_str());
     } else {
@@ -97,8 +100,10 @@ void UpgradeLayout(const StoredLayer& mission) {
     if (oldDefaults || mission.missingKeys == kBindableButtonCount) {
         padBindings = StandardBindings();
     }
-    WriteMissionLayers(kGamepadSection);
-    IniWriteString(SettingsFile(), kGamepadSection, kLayoutKey, std::to_string(kCurrentLayout));
+    IniWriteTogether(SettingsFile(), [&] {
+        WriteMissionLayers(kGamepadSection);
+        IniWriteString(SettingsFile(), kGamepadSection, kLayoutKey, std::to_string(kCurrentLayout));
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/game/api_table.h"
 #include "core/game/constants_txt.h"
 #include "core/game/overlay.h"
+#include "core/game/save_backup.h"
 #include "core/platform/errors.h"
 #include "core/platform/file.h"
 #include "core/platform/wait.h"
@@ -68,7 +69,11 @@ struct MemoryFile {
     }
 };
 
-HandleTable<PlatformFile> diskFiles;
+struct DiskFile : PlatformFile {
+    SaveBackup backup;
+};
+
+HandleTable<DiskFile> diskFiles;
 HandleTable<MemoryFile> memoryFiles;
 
 FileAccess AccessOf(uint32_t desiredAccess) {
@@ -100,8 +105,12 @@ std::string RewrittenText(const std::string& path) {
 }
 
 HANDLE OpenDiskFile(std::string_view path, FileAccess access, FileDisposition disposition) {
-    std::unique_ptr<PlatformFile> file = PlatformOpenFile(path, access, disposition);
-    return file ? diskFiles.Add(std::move(file)) : InvalidHandle();
+    const bool empties =
+        disposition == FileDisposition::kCreateAlways || disposition == FileDisposition::kTruncateExisting;
+    SaveBackup backup = empties ? SaveBackup(path) : SaveBackup();
+    const std::unique_ptr<PlatformFile> file = PlatformOpenFile(path, access, disposition);
+    return file ? diskFiles.Add(std::make_shared<DiskFile>(DiskFile{std::move(*file), std::move(backup)}))
+                : InvalidHandle();
 }
 
 HANDLE OpenGameFile(std::string_view name, uint32_t desiredAccess, FileDisposition disposition) {

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "core/game/api_table.h"
 #include "core/game/overlay.h"
+#include "core/game/save_backup.h"
 #include "core/platform/errors.h"
 #include "core/platform/file.h"
 #include "core/platform/log.h"
@@ -129,6 +130,7 @@ BOOL GAME_API CopyFileA(const char* source, const char* target, BOOL failIfExist
         return FailWith(kErrorInvalidParameter);
     }
     const std::optional<std::string> path = OverlayWritePath(target, false);
+    const SaveBackup backup = path ? SaveBackup(*path) : SaveBackup();
     return path && PlatformCopyFile(ResolveReadPath(source), *path, failIfExists != 0);
 }
 

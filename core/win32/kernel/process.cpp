@@ -1,6 +1,7 @@
 #include "core/win32/kernel/process.h"
 
 #include "core/game/api_table.h"
+#include "core/game/save_backup.h"
 #include "core/platform/errors.h"
 #include "core/platform/log.h"
 #include "core/platform/process.h"
@@ -20,6 +21,7 @@ HANDLE GAME_API GetCurrentProcess() { return InvalidHandle(); }
 void GAME_API ExitProcess(int code) {
     ReportRoutedImports(true);
     DeleteSoundSwapFiles();
+    DiscardSaveBackups();
     ProcessExit(code);
 }
 
