@@ -130,6 +130,11 @@ private:
     }
 
     bool CheckEagleWatch() {
+        // Rainbow Six's data would overwrite the player's files of the same names.
+        if (!eagleWatchSource_.inGameFolder &&
+            RealFolder(request_.eagleWatchSource) == RealFolder(destination_)) {
+            return hooks_.Fail("The destination must be a different folder from the Eagle Watch folder.");
+        }
         hooks_.Info("Checking " + eagleWatchSource_.exe + " ...");
         auto bytes = ReadWholeFile(eagleWatchSource_.exe);
         if (!bytes) {
@@ -150,8 +155,8 @@ private:
             return false;
         }
         hooks_.Info("Writing Vantral ...");
-        std::vector<uint8_t> gameData;
-        const std::vector<uint8_t> record = SerializeGameData(rainbowSix_.image);
+        Bytes gameData;
+        const Bytes record = SerializeGameData(rainbowSix_.image);
         AppendGameData(gameData, record, false);
         if (eagleWatch_) {
             AppendGameData(gameData, SerializeGameData(eagleWatch_->image), true);

@@ -9,7 +9,8 @@ constexpr SDL_DialogFileFilter installerFilters[] = {{"GOG installer (setup_*.ex
                                                      {"All files", "*"}};
 
 void DialogResultCallback(void* button, const char* const* paths, int /*filter*/) {
-    if (paths == nullptr || paths[0] == nullptr) {
+    // Where SDL uses zenity, a cancelled dialog answers with one empty path.
+    if (paths == nullptr || paths[0] == nullptr || *paths[0] == '\0') {
         return;
     }
     SDL_Event event{};

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "common/text.h"
+#include "tests/setup/installer_writer/installer_writer.h"
 #include "tests/system/harness/installation.h"
 
 namespace vantral {
@@ -13,11 +14,17 @@ struct Place {
 
 // In the window's units, before scaling.
 constexpr Place kDestinationField = {770, 82};  // On its outline.
+constexpr Place kBrowseDestination = {840, 94};
+constexpr Place kInstallerButton = {840, 196};
+constexpr Place kEagleWatchField = {420, 330};
 constexpr Place kBrowseEagleWatch = {700, 330};
 constexpr Place kInstallEagleWatch = {872, 308};
 constexpr Place kMigrateSaves = {414, 225};
 constexpr Place kLanguage = {820, 330};
 constexpr Place kGermanItem = {870, 402};
+constexpr Place kLog = {300, 450};
+constexpr Place kScrollbarTop = {889, 394};
+constexpr Place kScrollbarBottom = {889, 538};
 constexpr Place kBuildButton = {712, 564};
 constexpr Place kCloseButton = {812, 564};
 constexpr Place kBarStart = {30, 572};
@@ -26,6 +33,9 @@ constexpr Place kBarEnd = {670, 572};
 constexpr Rgb kAccent = {0, 120, 215};
 constexpr Rgb kWhite = {255, 255, 255};
 constexpr Rgb kHoveredButton = {229, 241, 251};
+constexpr Rgb kDisabledBox = {238, 238, 238};
+constexpr Rgb kThumb = {192, 192, 192};
+constexpr Rgb kTrack = {230, 230, 230};
 constexpr Rgb kEmptyBar = {230, 230, 230};
 constexpr Rgb kFailedBar = {204, 0, 0};
 constexpr Rgb kCompleteHeading = {0, 130, 0};
@@ -43,13 +53,17 @@ protected:
         return scratch / "dist/vantral_setup";
     }
 
-    // Stands in for the desktop's dialog, and chooses the Eagle Watch CD. Gives the value for PATH.
-    std::string PathWithFolderDialog() {
-        Spill(
-            scratch / "bin/zenity",
-            "#!/bin/sh\ncase \"$*\" in *--directory*) echo \"$HOME/EagleWatch\" ;; *) echo 3.44.0 ;; esac\n");
+    // A script stands in for the desktop's dialogs; these are its commands for a folder and for a file.
+    Environment Desktop(const char* chooseFolder, const char* chooseFile = "exit 1") {
+        Spill(scratch / "bin/zenity",
+              FormatToString("#!/bin/sh\ncase \"$*\" in --version) echo 3.44.0 ;; *--directory*) %s ;; "
+                             "*) %s ;; esac\n",
+                             chooseFolder, chooseFile));
         fs::permissions(scratch / "bin/zenity", fs::perms::owner_all);
-        return (scratch / "bin").native() + ":/usr/bin:/bin";
+        return {
+            {"DISPLAY", display.Name()},          {"HOME", scratch.Path()},
+            {"XDG_DATA_HOME", std::nullopt},      {"PATH", (scratch / "bin").native() + ":/usr/bin:/bin"},
+            {"SDL_FILE_DIALOG_DRIVER", "zenity"}, {"SDL_VIDEO_X11_SCALING_FACTOR", std::to_string(scale)}};
     }
 
     void FindWindow() {
@@ -68,7 +82,9 @@ protected:
         ASSERT_TRUE(Shows(kBarStart, kEmptyBar));
     }
 
-    void Click(Place place) { display.Click(origin.x + place.x * scale, origin.y + place.y * scale); }
+    void Click(Place place, int button = 1) {
+        display.Click(origin.x + place.x * scale, origin.y + place.y * scale, button);
+    }
     void Type(const std::string& text) { display.Xdotool({"type", text}); }
 
     bool Shows(Place place, Rgb colour) {
@@ -87,6 +103,7 @@ protected:
     ScratchFolder scratch;
     fs::path compiling = scratch / "compiling";
     fs::path gate = scratch / "gate";
+    fs::path installed = scratch / ".local/share/Vantral";
     VirtualDisplay display{960 * scale, 660 * scale};
     Place origin{};
 };
@@ -95,13 +112,7 @@ TEST_P(SetupWindow, ANewPlayerInstallsBothGamesAndPlays) {
     MakeSourceFolders(scratch.Path(), "hello", Variant::kEagleWatchGerman);
     Spill(scratch / "RainbowSix/data/save/alpha.cmp", "campaign");
     Spill(scratch / "EagleWatch/data/text/interface/german/menu.txt", "");
-    const fs::path installed = scratch / ".local/share/Vantral";
-    ChildProcess setup({SetupWithGatedCompiler()}, {{"DISPLAY", display.Name()},
-                                                    {"HOME", scratch.Path()},
-                                                    {"XDG_DATA_HOME", std::nullopt},
-                                                    {"PATH", PathWithFolderDialog()},
-                                                    {"SDL_FILE_DIALOG_DRIVER", "zenity"},
-                                                    {"SDL_VIDEO_X11_SCALING_FACTOR", std::to_string(scale)}});
+    ChildProcess setup({SetupWithGatedCompiler()}, Desktop("echo ~/EagleWatch"));
     ASSERT_NO_FATAL_FAILURE(FindWindow());
     KeepScreenshot("start");
 
@@ -147,6 +158,39 @@ TEST_P(SetupWindow, ANewPlayerInstallsBothGamesAndPlays) {
         RunProcess({SourcePath("scripts/run32"), installed / "Vantral", "-missionpack", "exit7"},
                    {{"DISPLAY", std::nullopt}});
     EXPECT_EQ(game.exitCode, 7) << game.output;
+}
+
+TEST_P(SetupWindow, APlayerCancelsChoosesTheInstallerPastesAndReadsTheLog) {
+    constexpr int kWheelUp = 4;
+    MakeSourceFolders(scratch.Path(), "hello", Variant::kEagleWatch);
+    WriteInstaller(scratch / "RainbowSix", scratch / "setup.exe");
+    Spill(scratch / "saves only/data/save/alpha.cmp", "");
+    Spill(scratch / "clipboard", "~/EagleWatch");
+    ChildProcess clipboard({"xclip", "-quiet", "-selection", "clipboard", scratch / "clipboard"},
+                           {{"DISPLAY", display.Name()}});
+    ASSERT_TRUE(WaitUntil([&] { return Contains(clipboard.Output(), "Waiting"); }));
+    ChildProcess setup({BuildPath("dist/vantral_setup"), "--source", scratch / "saves only"},
+                       Desktop("touch ~/cancelled; exit 1", "echo ~/setup.exe"));
+    ASSERT_NO_FATAL_FAILURE(FindWindow());
+
+    Click(kBrowseDestination);
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(scratch / "cancelled"); }));
+    Click(kEagleWatchField);
+    display.PressKey("ctrl+v");
+    ASSERT_TRUE(Shows(kInstallEagleWatch, kWhite));
+    // An installer has no campaigns to offer.
+    ASSERT_TRUE(Shows(kMigrateSaves, kWhite));
+    Click(kInstallerButton);
+    ASSERT_TRUE(Shows(kMigrateSaves, kDisabledBox));
+    Click(kBuildButton);
+    ASSERT_TRUE(WaitUntil([&] { return display.Screenshot().Count(kCompleteHeading) > 100; }));
+    EXPECT_TRUE(fs::exists(installed / "Eagle Watch.desktop"));
+
+    ASSERT_TRUE(Shows(kScrollbarBottom, kThumb));
+    Click(kLog, kWheelUp);
+    ASSERT_TRUE(Shows(kScrollbarBottom, kTrack));
+    display.PressKey("Home");
+    ASSERT_TRUE(Shows(kScrollbarTop, kThumb));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtScale, SetupWindow, testing::Values(1, 2), testing::PrintToStringParamName());

@@ -110,6 +110,8 @@ TEST_F(Inno, ReadsOnlyTheVersionsThatItKnows) {
         {"(5.6.1) (u)", false}, {"(5.5.7)", false},    {"(6.0.0) (u)", false},
     };
     Installer installer(smallGame, {});
+    // The other of the two IDs by which the offset table is found.
+    installer.tableId = "\x6E\x53\x35\x57\x37\x64\x54\x83\xAA\x1B\x0F\x6A";
     for (const auto& [version, isRead] : versions) {
         installer.version = "Inno Setup Setup Data " + version;
         EXPECT_EQ(

@@ -139,6 +139,15 @@ TEST_F(WholeInstall, NeverWritesIntoTheSource) {
     ExpectRefusal(Between(link, game), same);
     ExpectRefusal(Between(game, scratch / "LINK/new/folder"), inside);
 
+    MakeEagleWatchCd();
+    const Tree cdBefore = ReadTree(cd);
+    InstallRequest ontoCd = Request();
+    ontoCd.installEagleWatch = true;
+    ontoCd.destination = scratch / "link to CD";
+    fs::create_directory_symlink(cd, ontoCd.destination);
+    ExpectRefusal(ontoCd, "The destination must be a different folder from the Eagle Watch folder.");
+    EXPECT_TRUE(ReadTree(cd) == cdBefore);
+
     // A source inside the destination is fine, even when the two share a folder.
     fs::create_directories(scratch / "data");
     fs::create_directory_symlink(game + "Data/Map", scratch / "data/map");

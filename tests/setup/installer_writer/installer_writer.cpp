@@ -183,7 +183,6 @@ Installer::Installer(const std::map<std::string, std::string>& contents, const I
 }
 
 std::string Installer::Serialize() const {
-    constexpr std::string_view kTableId = "rDlPtS\xCD\xE6\xD7\x7B\x0B\x2A";
     constexpr size_t kTableLength = 44;
     Bytes header = HeaderOf(*this);
     Bytes dataEntries = DataEntriesOf(*this);
@@ -193,10 +192,10 @@ std::string Installer::Serialize() const {
 
     // A real loader's code holds the table's ID too, without a table behind it.
     ByteWriter out;
-    out.Text("MZ").Zeros(62).Text(kTableId).Zeros(52);
+    out.Text("MZ").Zeros(62).Text(tableId).Zeros(52);
     const size_t chunksOffset = out.Size() + kTableLength;
     ByteWriter table;
-    table.Text(kTableId).Zeros(20).U32(chunksOffset + chunks.size()).U32(chunksOffset);
+    table.Text(tableId).Zeros(20).U32(chunksOffset + chunks.size()).U32(chunksOffset);
     out.Append(table.View()).U32(Crc(table.View())).Append(chunks);
     out.Text(version).Zeros(64 - version.size());
     WriteBlock(out, header, compressBlocks);

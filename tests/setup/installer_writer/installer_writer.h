@@ -42,6 +42,7 @@ struct Installer {
 
     [[nodiscard]] std::string Serialize() const;
 
+    std::string tableId = "rDlPtS\xCD\xE6\xD7\x7B\x0B\x2A";
     std::string version = "Inno Setup Setup Data (5.6.0) (u)";
     bool compressBlocks;
     std::vector<FileEntry> files;
