@@ -184,7 +184,7 @@ void GpuContext::Draw3D(GpuTarget target, DrawState& state, gpu::Mesh mesh) {
 
     ++counters_.draws3D;
     NoteWrite(*target.colour);
-    gpu::Draw(state.call, state.constants, std::move(mesh));
+    gpu::Draw(state.call, state.constants, state.worldView, std::move(mesh));
 }
 
 void GpuContext::EnsureViewTarget(Size size) {

@@ -15,9 +15,10 @@ namespace vantral {
 
 class Canvas;
 
-// One Direct3D draw in the renderer's terms. Draw3D adds the target and the texture to the other two.
+// One Direct3D draw in the renderer's terms. Draw3D adds the target and the texture to the call.
 struct DrawState {
     gpu::CB constants{};
+    gpu::Matrix worldView{};
     gpu::DrawCall call;
     GpuTexture* texture = nullptr;
 };

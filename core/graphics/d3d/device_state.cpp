@@ -248,7 +248,7 @@ DrawState BuildDrawState(const DeviceState& device, const Viewport* viewport, Su
         SetFog(constants, device);
     }
     if (vertexKind != gpu::VertexKind::kPreTransformed) {
-        constants.worldView = MultiplyMatrix(device.world, device.view);
+        state.worldView = MultiplyMatrix(device.world, device.view);
         constants.projection = device.projection;
     }
     if (vertexKind == gpu::VertexKind::kUnlit) {

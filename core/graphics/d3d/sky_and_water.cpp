@@ -111,10 +111,10 @@ void ApplySkyDome(Draw& draw) {
 
     gpu::CB& constants = draw.state.constants;
     constants.flags |= gpu::kShadeSkyDome;
-    constants.worldView = {AxisOf(view[0], 0),
-                           AxisOf(view[1], 0),
-                           AxisOf(view[2], 0),
-                           {projection[0][0], projection[1][1], 2 * scale, depthToW}};
+    constants.skyDome = {AxisOf(view[0], 0),
+                         AxisOf(view[1], 0),
+                         AxisOf(view[2], 0),
+                         {projection[0][0], projection[1][1], 2 * scale, depthToW}};
     constants.projection[0] = {u, v, projection[2][0], projection[2][1]};
     LogOnce("skydome", "sky: cloud layer drawn on a dome (texture scale %.2f)", scale);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <map>
 #include <span>
 
@@ -160,20 +161,28 @@ void ApplyViewport(const gpu::DrawCall& call, int targetHeight) {
     gl.Scissor(call.scissor.left, scissorY, std::max(scissorSize.width, 0), std::max(scissorSize.height, 0));
 }
 
-// False when there is nothing to draw into.
-bool ApplyState(const gpu::DrawCall& call) {
+// Gives nothing when there is nothing to draw into.
+std::optional<Uniforms> ApplyState(const gpu::DrawCall& call, Omissions omissions) {
     if (!BindTarget(call.target, call.depth)) {
-        return false;
+        return std::nullopt;
     }
     const int targetHeight = (call.target != nullptr ? call.target->size : ScreenSize()).height;
-    UseProgram(call.kind, call.target != nullptr, targetHeight);
+    const Uniforms uniforms = UseProgram(call.kind, omissions);
+    gl.Uniform4f(uniforms.target, call.target != nullptr ? -1.0F : 1.0F, static_cast<float>(targetHeight), 0,
+                 0);
     gl.BindTexture(GL_TEXTURE_2D, call.texture != nullptr ? call.texture->texture : whiteTexture);
     gl.BindSampler(0, GetSampler(call.sampling));
     ApplyBlending(call);
     ApplyDepth(call);
     ApplyRasterisation(call);
     ApplyViewport(call, targetHeight);
-    return true;
+    return uniforms;
+}
+
+Omissions OmissionsOf(const gpu::CB& constants) {
+    return {.lighting = constants.vertexKind != gpu::VertexKind::kUnlit,
+            .skyAndWater =
+                (constants.flags & (gpu::kShadeSkyDome | gpu::kShadeSkyGradient | gpu::kShadeWater)) == 0};
 }
 
 template <typename Element>
@@ -181,8 +190,15 @@ void Stream(GLenum binding, std::span<const Element> data) {
     gl.BufferData(binding, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
 }
 
+// A new block costs a driver more than all the rest of a small draw, and most draws repeat the last one.
 template <typename Block>
 void UploadConstants(GLuint binding, GLuint buffer, const Block& constants) {
+    static std::optional<Block> uploaded;
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bytes are what the driver has.
+    if (uploaded && std::memcmp(&*uploaded, &constants, sizeof constants) == 0) {
+        return;
+    }
+    uploaded = constants;
     gl.BindBufferBase(GL_UNIFORM_BUFFER, binding, buffer);
     Stream<Block>(GL_UNIFORM_BUFFER, {&constants, 1});
 }
@@ -223,9 +239,10 @@ namespace vantral::gpu {
 
 using namespace gpu_gl;
 
-void Draw(const DrawCall& call, const CB& constants, Mesh mesh) {
-    RenderQueue().Enqueue([call, constants, mesh = std::move(mesh)] {
-        if (ApplyState(call)) {
+void Draw(const DrawCall& call, const CB& constants, const Matrix& worldView, Mesh mesh) {
+    RenderQueue().Enqueue([call, constants, worldView, mesh = std::move(mesh)] {
+        if (const std::optional<Uniforms> uniforms = ApplyState(call, OmissionsOf(constants))) {
+            gl.Uniform4fv(uniforms->worldView, worldView.size(), worldView[0].data());
             UploadConstants(kSceneBinding, sceneConstants, constants);
             DrawMesh(mesh);
         }
@@ -234,7 +251,7 @@ void Draw(const DrawCall& call, const CB& constants, Mesh mesh) {
 
 void DrawQuad(const DrawCall& call, const QCB& constants) {
     RenderQueue().Enqueue([call, constants] {
-        if (ApplyState(call)) {
+        if (ApplyState(call, {})) {
             UploadConstants(kQuadBinding, quadConstants, constants);
             gl.BindVertexArray(quadVertexArray);
             gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);

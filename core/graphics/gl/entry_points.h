@@ -72,6 +72,7 @@ namespace vantral::gpu_gl {
     X(UseProgram)                     \
     X(GetUniformLocation)             \
     X(Uniform4f)                      \
+    X(Uniform4fv)                     \
     X(GetUniformBlockIndex)           \
     X(UniformBlockBinding)            \
     X(GenSamplers)                    \

@@ -148,7 +148,7 @@ DepthPtr DepthCreate(Size size, int samples);
 
 void ClearColor(Tex* target, const Vec4& colour);
 void ClearDepth(Depth& depth, float value);
-void Draw(const DrawCall& call, const CB& constants, Mesh mesh);
+void Draw(const DrawCall& call, const CB& constants, const Matrix& worldView, Mesh mesh);
 void DrawQuad(const DrawCall& call, const QCB& constants);
 
 void ScreenResize(Size size);

@@ -1,5 +1,6 @@
 #include "core/graphics/gl/programs.h"
 
+#include <map>
 #include <string>
 
 #include "core/platform/log.h"
@@ -45,15 +46,17 @@ constexpr Recipe recipeTable[] = {
 
 struct LinkedProgram {
     GLuint name = 0;
-    GLint targetLocation = -1;
+    Uniforms uniforms;
 };
 
-std::array<LinkedProgram, std::size(recipeTable)> programs;
+std::array<std::map<Omissions, LinkedProgram>, std::size(recipeTable)> programs;
 
 using DriverLog = std::array<char, 4096>;
 
-GLuint Compile(GLenum stage, const Recipe& recipe, Text prefix, Text body) {
+GLuint Compile(GLenum stage, const Recipe& recipe, Omissions omissions, Text prefix, Text body) {
     std::string source = "#version 330 core\n";
+    source += omissions.lighting ? "#define WITH_LIGHTING false\n" : "";
+    source += omissions.skyAndWater ? "#define WITH_SKY_AND_WATER false\n" : "";
     source.append(recipe.definitions).append(prefix()).append(recipe.family.block()).append(body());
     const char* text = source.c_str();
 
@@ -90,28 +93,40 @@ GLuint Link(GLuint vertex, GLuint fragment) {
     return program;
 }
 
+std::optional<LinkedProgram> Build(const Recipe& recipe, Omissions omissions) {
+    const GLuint program =
+        Link(Compile(GL_VERTEX_SHADER, recipe, omissions, embedded::VertexPrefixShader, recipe.family.vertex),
+             Compile(GL_FRAGMENT_SHADER, recipe, omissions, embedded::FragmentPrefixShader, recipe.fragment));
+    if (program == 0) {
+        return std::nullopt;
+    }
+    gl.UniformBlockBinding(program, gl.GetUniformBlockIndex(program, recipe.family.blockName),
+                           recipe.family.binding);
+    return LinkedProgram{program,
+                         {gl.GetUniformLocation(program, "Target"), gl.GetUniformLocation(program, "WV")}};
+}
+
 }  // namespace
 
 bool BuildPrograms() {
     for (size_t index = 0; index < programs.size(); ++index) {
-        const Recipe& recipe = recipeTable[index];
-        const GLuint program =
-            Link(Compile(GL_VERTEX_SHADER, recipe, embedded::VertexPrefixShader, recipe.family.vertex),
-                 Compile(GL_FRAGMENT_SHADER, recipe, embedded::FragmentPrefixShader, recipe.fragment));
-        if (program == 0) {
+        const std::optional<LinkedProgram> whole = Build(recipeTable[index], {});
+        if (!whole) {
             return false;
         }
-        gl.UniformBlockBinding(program, gl.GetUniformBlockIndex(program, recipe.family.blockName),
-                               recipe.family.binding);
-        programs[index] = {program, gl.GetUniformLocation(program, "Target")};
+        programs[index][{}] = *whole;
     }
     return true;
 }
 
-void UseProgram(gpu::Program program, bool intoTexture, int targetHeight) {
-    const LinkedProgram& linked = programs[static_cast<size_t>(program)];
+Uniforms UseProgram(gpu::Program program, Omissions omissions) {
+    const auto index = static_cast<size_t>(program);
+    LinkedProgram& linked = programs[index][omissions];
+    if (linked.name == 0) {
+        linked = Build(recipeTable[index], omissions).value_or(programs[index][{}]);
+    }
     gl.UseProgram(linked.name);
-    gl.Uniform4f(linked.targetLocation, intoTexture ? -1.0F : 1.0F, static_cast<float>(targetHeight), 0, 0);
+    return linked.uniforms;
 }
 
 }  // namespace vantral::gpu_gl

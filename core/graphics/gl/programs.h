@@ -13,6 +13,21 @@ constexpr GLuint kQuadBinding = 1;
 // Logs the driver's complaints and returns false when a program cannot be built.
 bool BuildPrograms();
 
-void UseProgram(gpu::Program program, bool intoTexture, int targetHeight);
+// What a draw does without. A software renderer runs every branch of a shader, taken or not, so such a draw
+// gets a version of its program that lacks the code; it is built on first use.
+struct Omissions {
+    bool lighting = false;
+    bool skyAndWater = false;
+
+    auto operator<=>(const Omissions&) const = default;
+};
+
+// The places of a program's uniforms outside its block.
+struct Uniforms {
+    GLint target = -1;
+    GLint worldView = -1;
+};
+
+Uniforms UseProgram(gpu::Program program, Omissions omissions);
 
 }  // namespace vantral::gpu_gl

@@ -1,5 +1,13 @@
 // What both stages of the 3D programs share. The block mirrors gpu::CB, which describes its fields.
 
+// A leaner version of a program is built for the draws that do without these.
+#ifndef WITH_LIGHTING
+#define WITH_LIGHTING true
+#endif
+#ifndef WITH_SKY_AND_WATER
+#define WITH_SKY_AND_WATER true
+#endif
+
 #ifdef FLAT
 #define INTERP flat
 #else
@@ -17,7 +25,7 @@ struct LightT {
 };
 
 layout(std140) uniform CB {
-    vec4 WV[4];
+    vec4 Dome[4];
     vec4 P[4];
     vec4 Clip;
     vec4 ClipZ;

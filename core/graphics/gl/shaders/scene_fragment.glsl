@@ -25,6 +25,10 @@ bool Has(int flags) {
     return (Mode.z & flags) == flags;
 }
 
+bool Draws(int effect) {
+    return WITH_SKY_AND_WATER && Has(effect);
+}
+
 // Unlike the built-in atan it is defined at the origin, which is the sky's zenith.
 float Atan2(float y, float x) {
     float a = min(abs(x), abs(y)) / max(max(abs(x), abs(y)), 1e-8);
@@ -35,15 +39,15 @@ float Atan2(float y, float x) {
     return y < 0.0 ? -r : r;
 }
 
-// WV's first three rows turn the camera's directions into the world's. WV[3] holds the view's x and y
+// Dome's first three rows turn the camera's directions into the world's. Dome[3] holds the view's x and y
 // scales, the texture's radius and the NDC scale; P[0] the texture's centre and the NDC offsets.
 vec2 SkyDomeUV(vec2 pixel) {
     vec2 ndc = vec2(pixel.x * RT.z * 2.0 - 1.0, 1.0 - pixel.y * RT.w * 2.0);
-    vec3 view = vec3((ndc * WV[3].w - P[0].zw) / WV[3].xy, 1.0);
-    vec3 world = vec3(dot(view, WV[0].xyz), dot(view, WV[1].xyz), dot(view, WV[2].xyz));
+    vec3 view = vec3((ndc * Dome[3].w - P[0].zw) / Dome[3].xy, 1.0);
+    vec3 world = vec3(dot(view, Dome[0].xyz), dot(view, Dome[1].xyz), dot(view, Dome[2].xyz));
     float radius = 1.0 - Atan2(world.y, length(world.xz)) / kHalfPi;
     float azimuth = Atan2(world.x, world.z);
-    return vec2(sin(azimuth), cos(azimuth)) * radius * WV[3].z + P[0].xy;
+    return vec2(sin(azimuth), cos(azimuth)) * radius * Dome[3].z + P[0].xy;
 }
 
 // L[0].d is the world's up axis with the horizon's weight; L[0].s and L[0].a are the horizontal axes, the
@@ -81,14 +85,14 @@ vec2 Ripples() {
 
 vec4 SampleTexture(vec2 slope) {
     vec2 uv = vUV;
-    if (Has(kSkyDome)) {
+    if (Draws(kSkyDome)) {
         uv = SkyDomeUV(PixelPos());
-    } else if (Has(kSkyGradient)) {
+    } else if (Draws(kSkyGradient)) {
         uv = SkyGradientUV(vVP);
     }
     uv += slope * 0.012;
     // The gradient's u jumps from 1 to 0, where mipmapping would draw a seam.
-    if (Has(kSkyGradient)) {
+    if (Draws(kSkyGradient)) {
         return textureLod(Tex, uv, 0.0);
     }
     return texture(Tex, uv);
@@ -140,7 +144,7 @@ bool AlphaPass(float alpha, int comparison, float reference) {
 void main() {
     vec4 colour = vDif;
     vec2 slope = vec2(0.0);
-    if (Has(kWater)) {
+    if (Draws(kWater)) {
         slope = Ripples();
     }
 
@@ -157,7 +161,7 @@ void main() {
     if (Has(kSpecular)) {
         colour.rgb = clamp(colour.rgb + vSpc.rgb, 0.0, 1.0);
     }
-    if (Has(kWater)) {
+    if (Draws(kWater)) {
         colour.rgb *= 1.0 + dot(slope, vec2(0.6, 0.8)) * 0.10 * W[1].w;
     }
     if (Has(kAlphaTest) && !AlphaPass(colour.a, Mode.w, Alpha.x)) {

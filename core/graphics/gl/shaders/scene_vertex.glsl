@@ -1,5 +1,8 @@
 // Direct3D 5's transform and lighting.
 
+// The rows of the world matrix times the view matrix.
+uniform vec4 WV[4];
+
 layout(location = 0) in vec4 inPos;
 layout(location = 1) in vec3 inNrm;
 layout(location = 2) in vec4 inDif;
@@ -105,7 +108,7 @@ void main() {
     vDepth = position.z;
     vVP = position.xyz;
     gl_Position = Out(FromClipVolume(Transform(position, P)));
-    if (Mode.x == kUnlit) {
+    if (WITH_LIGHTING && Mode.x == kUnlit) {
         Illuminate(position.xyz);
     }
     if (int(ClipZ.z) != kFogNone) {
