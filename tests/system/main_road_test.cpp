@@ -6,8 +6,6 @@ namespace {
 
 using testing::AllOf;
 
-constexpr Rgb kHudPanel = {24, 32, 48};
-
 void ExpectAWholeDemo(const Installation& game, const RunOptions& options) {
     game.UsePlainGraphics();
     EXPECT_EQ(game.Run(options), 0);

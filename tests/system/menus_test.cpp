@@ -10,34 +10,13 @@ constexpr Rgb kFilledSegment{56, 252, 248};
 constexpr Rgb kEmptySegment{0, 70, 70};
 constexpr Rgb kBrightButton{0, 92, 88};
 
-constexpr Spot kAdvancedEntry{60, 372};
-constexpr Spot kBack{40, 440};
-constexpr Spot kRemapEntry{100, 320};
-constexpr Spot kAccept{60, 376};
-constexpr Spot kGamepadPage{392, 434};
-
 constexpr int kWheelDown = 5;
 constexpr int kFirstSideButton = 8;
-
-Spot ValueBox(int row) { return {575, 75 + 17 * row}; }
-
-void Choose(Player& player, int row, int choice) {
-    player.Click(ValueBox(row));
-    player.Click({520, 91 + 17 * row + 14 * choice});
-}
 
 // The list grows upwards.
 void ChoosePreset(Player& player, int fromBottom) {
     player.Click({400, 404});
     player.Click({400, 388 - 14 * fromBottom});
-}
-
-Spot RemapPage(int page) { return {60, 97 + 30 * page}; }
-Spot RemapRow(int row) { return {200, 96 + 23 * row}; }
-
-void OpenRemap(Player& player) {
-    player.Enter(kOptionsButton, "options");
-    player.Enter(kRemapEntry, "remap");
 }
 
 TEST(Menus, AdvancedChangesSettingsBehindTheGamesBackAndTheySurviveARestart) {
@@ -51,13 +30,13 @@ TEST(Menus, AdvancedChangesSettingsBehindTheGamesBackAndTheySurviveARestart) {
     player.Click({500, 312});
     player.AwaitSetting("Display", "Resolution", "640x480");
     player.Click(kAdvancedEntry);
-    Choose(player, 6, 2);
-    Choose(player, 3, 1);
+    player.Choose(6, 2);
+    player.Choose(3, 1);
     player.Click({500, 347});
     player.Click({500, 347}, kWheelDown);
     player.AwaitSetting("Audio", "MusicVolume", "30");
     player.Click({100, 145});
-    Choose(player, 4, 1);
+    player.Choose(4, 1);
     player.AwaitSetting("Gamepad", "InvertLook", "1");
     player.Click(ValueBox(1));
     player.display.PressKey("Escape");
@@ -93,14 +72,14 @@ TEST(Menus, ThePanelLinesUpOnALargeScreenInEagleWatch) {
     player.Enter(kOptionsButton, "options");
     player.Click(kAdvancedEntry);
     player.AwaitColour(ValueBox(15), kValueBoxFill);
-    Choose(player, 11, 1);
+    player.Choose(11, 1);
     player.AwaitSetting("Display", "DrawDistance", "Unlimited");
 }
 
 TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
     Player player;
     player.Start();
-    OpenRemap(player);
+    player.OpenRemap();
     player.Click(RemapRow(0));
     player.display.PressKey("i");
     player.AwaitReport("bound key 73 to action 1");
@@ -127,7 +106,7 @@ TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
     player.AwaitReport("stand-in: options");
 
     player.Start({.draws = false});
-    OpenRemap(player);
+    player.OpenRemap();
     ChoosePreset(player, 0);
     player.AwaitLog("menu: keyboard preset CUSTOM");
     EXPECT_EQ(player.installation.Setting("Keyboard", "NextWeapon"), "5");

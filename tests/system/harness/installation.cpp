@@ -1,6 +1,8 @@
 #include "tests/system/harness/installation.h"
 
+#include <iomanip>
 #include <regex>
+#include <sstream>
 
 #include "common/text.h"
 
@@ -13,6 +15,18 @@ std::string Tail(const std::string& text) {
     return text.substr(text.size() - std::min(text.size(), kShownOnFailure));
 }
 
+// The words of its Exec line. A scratch folder's name needs no escapes.
+std::vector<std::string> LauncherCommand(const fs::path& launcher) {
+    const std::string text = Slurp(launcher);
+    const size_t start = text.find("\nExec=") + std::strlen("\nExec=");
+    std::istringstream line(text.substr(start, text.find('\n', start) - start));
+    std::vector<std::string> command;
+    for (std::string word; line >> std::quoted(word);) {
+        command.push_back(word);
+    }
+    return command;
+}
+
 std::vector<std::string> PrepareRun(const Installation& installation, const RunOptions& options) {
     // A wait must not be satisfied by what an earlier run wrote.
     fs::remove(installation / "VantralCore.log");
@@ -22,7 +36,11 @@ std::vector<std::string> PrepareRun(const Installation& installation, const RunO
     if (options.realKernel) {
         command.emplace_back("--kernel");
     }
-    command.push_back(installation / "Vantral");
+    if (options.launcher.empty()) {
+        command.push_back(installation / "Vantral");
+    } else {
+        std::ranges::copy(LauncherCommand(installation / options.launcher), std::back_inserter(command));
+    }
     if (installation.MissionPack() && options.missionPack) {
         command.emplace_back("-missionpack");
     }

@@ -15,6 +15,9 @@ using testing::Not;
 // In place of a guest's name.
 constexpr std::string_view kStandIn = "stand-in";
 
+// The colour by which a picture is known to show its mission.
+constexpr Rgb kHudPanel = {24, 32, 48};
+
 enum class Variant { kRainbowSix, kEagleWatch, kEagleWatchGerman };
 
 // For INSTANTIATE_TEST_SUITE_P.
@@ -23,6 +26,7 @@ inline const auto kEveryVariant =
 std::string VariantName(const testing::TestParamInfo<Variant>& test);
 
 struct RunOptions {
+    std::string launcher;  // The name of a launcher whose command starts the game.
     std::vector<std::string> arguments;
     const VirtualDisplay* display = nullptr;  // Without one, a message box answers at once.
     Environment environment;                  // Sound goes to SDL's dummy driver unless this says otherwise.
@@ -61,6 +65,10 @@ public:
     explicit Installation(std::string_view guest, Variant variant = Variant::kRainbowSix,
                           const std::function<void(const fs::path& gameFolder)>& prepareSource = {});
 
+    // Leaves it to `install` to fill Folder().
+    using Installer = std::function<void(const Installation& installation)>;
+    explicit Installation(const Installer& install) { install(*this); }
+
     [[nodiscard]] fs::path Folder() const { return scratch_ / "Vantral"; }
     fs::path operator/(const fs::path& relative) const { return Folder() / relative; }
 
@@ -86,7 +94,7 @@ public:
 
 private:
     ScratchFolder scratch_;
-    Variant variant_;
+    Variant variant_ = Variant::kRainbowSix;
     std::string setupOutput_;
 };
 

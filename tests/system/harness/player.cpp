@@ -22,16 +22,25 @@ bool ReadOnTo(const std::string& text, std::string_view wanted, size_t& position
 
 Player::Player(int width, int height, Variant variant)
     : installation(kStandIn, variant), display(width, height), width_(width), height_(height) {
-    installation.Set("Debug", "PadInput", kScript);
+    SuitEmulation();
     installation.Set("Display", "Movies", "Skip");
-    installation.UsePlainGraphics();
     // The music's reports would come between those of the input.
     installation.Set("Audio", "CDMusic", "0");
+}
+
+Player::Player(int width, int height, const Installation::Installer& install)
+    : installation(install), display(width, height), width_(width), height_(height) {
+    SuitEmulation();
+}
+
+void Player::SuitEmulation() const {
+    installation.UsePlainGraphics();
+    installation.Set("Debug", "PadInput", kScript);
     installation.Set("Debug", "LoadProfiler", "0");
     installation.Set("Display", "FrameRateLimit", "30");
 }
 
-void Player::Start(RunOptions options) {
+void Player::Launch(RunOptions options) {
     options.display = &display;
     // This player clicks faster than any person, and never means a double click.
     options.environment["SDL_MOUSE_DOUBLE_CLICK_TIME"] = "0";
@@ -39,6 +48,10 @@ void Player::Start(RunOptions options) {
     game_.emplace(installation, options);
     logRead_ = 0;
     reportRead_ = 0;
+}
+
+void Player::Start(RunOptions options) {
+    Launch(std::move(options));
     AwaitReport("stand-in: title");
     AwaitLog(FormatToString("swap chain %dx%d", width_, height_));
     logRead_ = 0;
@@ -83,6 +96,16 @@ void Player::Click(Spot spot, int button) const {
 void Player::Enter(Spot button, std::string_view screen) {
     Click(button);
     AwaitReport("stand-in: " + std::string(screen));
+}
+
+void Player::OpenRemap() {
+    Enter(kOptionsButton, "options");
+    Enter(kRemapEntry, "remap");
+}
+
+void Player::Choose(int row, int choice) const {
+    Click(ValueBox(row));
+    Click({520, 91 + 17 * row + 14 * choice});
 }
 
 void Player::Pad(std::string_view lines) {

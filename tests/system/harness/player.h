@@ -20,13 +20,29 @@ constexpr Spot kPlanningButton{300, 260};
 constexpr Spot kMultiplayerButton{300, 300};
 constexpr Spot kOptionsButton{300, 340};
 
+// Of Options, its ADVANCED panel and REMAP CONTROLS.
+constexpr Spot kAdvancedEntry{60, 372};
+constexpr Spot kBack{40, 440};
+constexpr Spot kRemapEntry{100, 320};
+constexpr Spot kAccept{60, 376};
+constexpr Spot kGamepadPage{392, 434};
+
+constexpr Spot ValueBox(int row) { return {575, 75 + 17 * row}; }
+constexpr Spot RemapPage(int page) { return {60, 97 + 30 * page}; }
+constexpr Spot RemapRow(int row) { return {200, 96 + 23 * row}; }
+
 // Whatever waits throws when the game ends or stalls first, which fails the test.
 class Player {
 public:
     explicit Player(int width = 640, int height = 480, Variant variant = Variant::kRainbowSix);
 
+    // On an installation that has no settings but those for playing under emulation.
+    Player(int width, int height, const Installation::Installer& install);
+
     // Starts the game, or starts it again, and waits for its title screen.
     void Start(RunOptions options = {});
+    // The same without the wait.
+    void Launch(RunOptions options);
 
     void Await(const std::function<bool()>& condition, std::string_view what);
     // Each of these two reads on from where it last stopped.
@@ -38,10 +54,16 @@ public:
     // Gives the exit code.
     int AwaitExit() { return game_->Wait(); }
 
+    pid_t ProcessId() { return game_->Process().Id(); }
+
     void MoveTo(Spot spot) const;
     void Click(Spot spot, int button = 1) const;
     // Clicks a button that leads to the screen of that name.
     void Enter(Spot button, std::string_view screen);
+    // From the title screen.
+    void OpenRemap();
+    // In the ADVANCED panel.
+    void Choose(int row, int choice) const;
 
     // Lines of a controller script; it returns when the core has taken them.
     void Pad(std::string_view lines);
@@ -52,6 +74,7 @@ public:
     const VirtualDisplay display;
 
 private:
+    void SuitEmulation() const;
     [[nodiscard]] Spot OnDisplay(Spot spot) const;
 
     int width_;
