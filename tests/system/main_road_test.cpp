@@ -14,6 +14,7 @@ void ExpectAWholeDemo(const Installation& game, const RunOptions& options) {
     EXPECT_THAT(game.Log(),
                 AllOf(HasSubstr("game: built into Vantral.exe"), HasSubstr("12 hooked by Vantral"),
                       Not(HasSubstr("UNIMPLEMENTED")), Not(HasSubstr("EXCEPTION"))));
+    EXPECT_GT(Picture::Load(game / "VantralScreenShot1.BMP").Count(kHudPanel), 100);
 }
 
 class MainRoad : public testing::TestWithParam<Variant> {};
@@ -22,7 +23,6 @@ TEST_P(MainRoad, TheStandInPlaysFromItsFilmToAMission) {
     const VirtualDisplay display(320, 240);
     const Installation game(kStandIn, GetParam());
     ExpectAWholeDemo(game, {.arguments = {"demo"}, .display = &display});
-    EXPECT_GT(Picture::Load(game / "VantralScreenShot1.BMP").Count(kHudPanel), 100);
     EXPECT_EQ(CountOccurrences(game.Log(), "game: Eagle Watch, German"),
               GetParam() == Variant::kEagleWatchGerman);
 }
@@ -31,10 +31,12 @@ INSTANTIATE_TEST_SUITE_P(, MainRoad, kEveryVariant, VariantName);
 
 TEST(MainRoadOnARealKernel, TheStandInPlaysFromItsFilmToAMission) {
     const Installation game(kStandIn);
-    ExpectAWholeDemo(game, {.arguments = {"demo"},
-                            .environment = {{"SDL_VIDEO_DRIVER", "offscreen"}},
-                            .realKernel = true,
-                            .draws = false});
+    game.Set("Display", "Windowed", "1");
+    game.Set("Display", "Resolution", "320x240");
+    game.Set("Debug", "LoadProfiler", "0");
+    ExpectAWholeDemo(
+        game,
+        {.arguments = {"demo"}, .environment = {{"SDL_VIDEO_DRIVER", "offscreen"}}, .realKernel = true});
 }
 
 TEST(StartUp, BothGamesRunFromOneInstallationAndGiveTheirExitCode) {
