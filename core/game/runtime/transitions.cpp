@@ -114,6 +114,13 @@ void NoteX87Values(const RcCpu& cpu, uint32_t target, uint32_t returnAddress) {
     }
 }
 
+// Native code may unwind past an inner call and return from the one around it. An __except block is no such
+// case: it makes its calls higher up the stack than the one that raised the exception, and they return as
+// usual.
+bool ReturnSkips(const CallRecord& inner, const CallRecord& outer, uint32_t esp) {
+    return inner.gameEsp <= outer.gameEsp && outer.gameEsp <= esp;
+}
+
 }  // namespace
 
 // A call whose arguments the game's stack has been unwound past will never return. Gives the host stack.
@@ -142,7 +149,7 @@ extern "C" uint32_t FinishNativeCall(const PushedRegisters* registers) {
     RecompContext& context = CurrentRecompContext();
     const uint32_t esp = AddressOf(registers + 1);
     uint32_t depth = context.callDepth;
-    while (depth > 1 && context.calls[depth - 2].gameEsp <= esp) {
+    while (depth > 1 && ReturnSkips(context.calls[depth - 1], context.calls[depth - 2], esp)) {
         --depth;
     }
     if (depth == 0 || esp < context.calls[depth - 1].gameEsp) {

@@ -111,6 +111,16 @@ static void EscapeFromBelow(int callback) {
     CHECK(!"came back");
 }
 
+// An __except block runs on its function's stack while the native call that raised the exception lasts.
+NATIVE(NativeNothing, "ret");
+RECOMPILED(ExceptBlock,
+           "push %ebx; mov %esp, %ebx; mov _savedStack, %esp; call _NativeNothing; mov $7, %eax;"
+           "mov %ebx, %esp; pop %ebx; ret");
+RECOMPILED(RunExceptBlock,
+           "mov %esp, _savedStack; sub $2048, %esp; xor %eax, %eax; push $0; push $_ExceptBlock;"
+           "call _CallNatively; mov _savedStack, %esp; ret");
+int RunExceptBlock(void);
+
 static void Nest(int nativeCalls) {
     if (nativeCalls > 0) {
         CallNatively(Nest, nativeCalls - 1);
@@ -126,6 +136,7 @@ static void CheckCatchesAndEscapes(void) {
         CHECK_EQ(Guarded(CatchInsideThenThrow, 3), 1003);
         WithEscape(EscapeFromBelow, 0);
         WithEscape(EscapeFromBelow, (int)CountCallback);
+        CHECK_EQ(RunExceptBlock(), 7);
     }
     CHECK_EQ(callbacks, kRounds);
     Nest(512);
