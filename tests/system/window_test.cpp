@@ -84,20 +84,31 @@ TEST(Windows, ReceiveRealKeysAndClicks) {
     EXPECT_EQ(running.Wait(), 5);
 }
 
-TEST(Windows, ReadKeysThroughThePlayersLayout) {
+void PlayOnLayout(const std::string& layout, const std::vector<InputStep>& steps) {
     const VirtualDisplay display(800, 600);
     // The server takes on the layout of whichever keyboard was used last.
     display.PressKey("Shift_L");
-    ASSERT_EQ(RunProcess({"setxkbmap", "de"}, {{"DISPLAY", display.Name()}}).exitCode, 0);
+    ASSERT_EQ(RunProcess({"setxkbmap", layout}, {{"DISPLAY", display.Name()}}).exitCode, 0);
     const Installation game("windows");
     RunningGame running = game.Start({.arguments = {"input"}, .display = &display});
     ASSERT_TRUE(running.WaitForReport("listening"));
-    Play(game, running, display,
-         {
-             {{"keydown", "29"}, {"100 5a 00150001", "102 7a 00150001"}},
-             {{"keyup", "29", "keydown", "47"}, {"100 ba 00270001", "102 f6 00270001"}},
-             {{"keyup", "47", "keydown", "61"}, {"100 bd 00350001", "102 2d 00350001"}},
-         });
+    Play(game, running, display, steps);
+}
+
+TEST(Windows, ReadKeysThroughThePlayersLayout) {
+    PlayOnLayout("de", {
+                           {{"keydown", "29"}, {"100 5a 00150001", "102 7a 00150001"}},
+                           {{"keyup", "29", "keydown", "47"}, {"100 ba 00270001", "102 f6 00270001"}},
+                           {{"keyup", "47", "keydown", "61"}, {"100 bd 00350001", "102 2d 00350001"}},
+                       });
+}
+
+TEST(Windows, KeepTheDigitKeysOfAFrenchKeyboard) {
+    PlayOnLayout("fr", {
+                           {{"keydown", "13"}, {"100 34 00050001", "102 27 00050001"}},
+                           {{"keyup", "13", "keydown", "15"}, {"100 36 00070001", "102 2d 00070001"}},
+                           {{"keyup", "15", "keydown", "24"}, {"100 41 00100001", "102 61 00100001"}},
+                       });
 }
 
 TEST(MessageBoxes, GiveTheChosenButton) {

@@ -192,6 +192,10 @@ int VirtualKeyOf(const Key& key, SDL_Keymod modifiers) {
     if (key.withoutNumLock != 0 && (modifiers & SDL_KMOD_NUM) == 0) {
         return key.withoutNumLock;
     }
+    // A French keyboard types punctuation on the digit keys, but they choose the weapons all the same.
+    if (key.virtualKey >= '0' && key.virtualKey <= '9') {
+        return key.virtualKey;
+    }
     // A character that a US keyboard lacks leaves the key with the meaning of its position.
     const std::optional<std::string> legend = LegendOf(key);
     const Key* sameLegend = legend ? FindKey<std::string_view>(&Key::name, *legend) : nullptr;
