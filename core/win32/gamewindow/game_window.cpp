@@ -67,9 +67,12 @@ void SizeGameWindow(HWND hwnd, Size game) {
     const bool windowed = settings.windowed == 1;
     if (windowed) {
         const Rect area = Centred(usable, WindowedClientSize(game, SizeOf(usable), settings));
+        PlatformSetFullScreen(hwnd, false);
         Restyle(hwnd, kWsCaption | kWsSysMenu | kWsMinimizeBox, kHwndNoTopmost, area);
     } else {
         Restyle(hwnd, kWsPopup, kHwndTop, bounds);
+        // Being as large as the display is not enough: a desktop may push such a window below its panel.
+        PlatformSetFullScreen(hwnd, true);
     }
     const Size client = ClientSizeOf(hwnd);
     LogPrintf("game window: game %dx%d, client %dx%d (%s)", game.width, game.height, client.width,

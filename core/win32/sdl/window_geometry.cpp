@@ -2,11 +2,32 @@
 
 #include <SDL3/SDL_video.h>
 
+#include "core/platform/clock.h"
+#include "core/platform/thread.h"
 #include "core/win32/geometry.h"
 #include "core/win32/sdl/window.h"
 #include "core/win32/sdl/window_table.h"
 
 namespace vantral {
+namespace {
+
+constexpr uint32_t kLongestAnswerMillis = 2000;
+constexpr uint32_t kAnswerPollMillis = 10;
+
+bool IsFullScreen(SDL_Window* sdlWindow) {
+    return (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// SDL ignores a new size until the window manager has answered, and itself waits only briefly for that.
+void AwaitEndOfFullScreen(SDL_Window* sdlWindow) {
+    const uint32_t giveUp = ClockMillis() + kLongestAnswerMillis;
+    while (IsFullScreen(sdlWindow) && !ClockReached(ClockMillis(), giveUp)) {
+        PlatformSleep(kAnswerPollMillis);
+        SDL_SyncWindow(sdlWindow);
+    }
+}
+
+}  // namespace
 
 bool PlatformSetWindowPos(HWND hwnd, int32_t insertAfter, Point position, Size size, uint32_t flags) {
     const WindowRef window = FindDesktopWindow(hwnd);
@@ -34,6 +55,19 @@ bool PlatformSetWindowPos(HWND hwnd, int32_t insertAfter, Point position, Size s
         window->ReportGeometry();
     }
     return true;
+}
+
+void PlatformSetFullScreen(HWND hwnd, bool on) {
+    const WindowRef window = FindDesktopWindow(hwnd);
+    if (!window || IsFullScreen(window->sdlWindow) == on) {
+        return;
+    }
+    SDL_SetWindowFullscreen(window->sdlWindow, on);
+    SDL_SyncWindow(window->sdlWindow);
+    if (!on) {
+        AwaitEndOfFullScreen(window->sdlWindow);
+    }
+    window->ReportGeometry();
 }
 
 std::optional<Rect> PlatformGetClientRect(HWND hwnd) {

@@ -22,6 +22,9 @@ constexpr uint32_t kSwpHideWindow = 0x80;
 // Position and size are the client area's.
 bool PlatformSetWindowPos(HWND hwnd, int32_t insertAfter, Point position, Size size, uint32_t flags);
 
+// Asks the desktop to give the window its whole display, panels included. The display's mode stays as it is.
+void PlatformSetFullScreen(HWND hwnd, bool on);
+
 std::optional<Rect> PlatformGetClientRect(HWND hwnd);
 std::optional<Rect> PlatformGetWindowRect(HWND hwnd);
 

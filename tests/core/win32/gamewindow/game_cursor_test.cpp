@@ -1,6 +1,8 @@
 // The window's size, and the game's cursor against a real X server's pointer.
 #include "core/win32/gamewindow/game_cursor.h"
 
+#include <SDL3/SDL_video.h>
+
 #include "core/win32/gamewindow/mouse_smoother.h"
 #include "core/win32/geometry.h"
 #include "core/win32/sdl/mouse.h"
@@ -99,7 +101,9 @@ TEST_F(GameCursor, TheWindowSwitchesBetweenFullScreenAndFramed) {
     const auto covers = [](const Rect& area, int frame) {
         const Rect corners = RectAt({area.left, area.top}, {frame + 1, frame + 1});
         return Eventually([&] {
-            return GameWindowClientSize() == SizeOf(area) &&
+            const bool abovePanels =
+                (SDL_GetWindowFlags(SdlWindowOf(CooperativeWindow())) & SDL_WINDOW_FULLSCREEN) != 0;
+            return GameWindowClientSize() == SizeOf(area) && abovePanels == (settings.windowed == 0) &&
                    corners.Contains(PlatformClientToScreen(CooperativeWindow(), {}).value());
         });
     };
