@@ -56,8 +56,7 @@ bool IsNearDoorway(const GamePortal& portal, bool visible) {
     const std::optional<float> distance =
         DistanceToPolygon(std::span(portal.corners).first(portal.cornerCount));
     const bool near = distance && *distance < kNearDistance;
-    if (static int logged = 0; near && !visible && logged < kLoggedDoorways) {
-        ++logged;
+    if (static LogLimit logLimit(kLoggedDoorways); near && !visible && logLimit.Take()) {
         LogPrintf(
             "rooms: a doorway %.0f cm from the camera counted as filling the view (the game had it out of "
             "sight)",

@@ -57,9 +57,7 @@ Bytes ExceptionPrologue(uint32_t scopeTable) {
 std::span<const HookRecord> InstalledHooks() { return hookList; }
 
 void WriteJump(uint32_t address, uint32_t target) {
-    const uint32_t displacement = target - (address + kBranchSize);
-    *PointerAt<uint8_t>(address) = kOpcodeJump;
-    std::memcpy(PointerAt(address + 1), &displacement, sizeof displacement);
+    std::ranges::copy(Branch(kOpcodeJump, address, target), PointerAt<uint8_t>(address));
 }
 
 }  // namespace vantral
