@@ -81,6 +81,7 @@ namespace vantral::gpu_gl {
     X(SamplerParameterf)
 
 struct EntryPoints {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name that is declared.
 #define VANTRAL_DECLARE(name) decltype(&gl##name) name = nullptr;
     VANTRAL_GL_FUNCTIONS(VANTRAL_DECLARE)
 

@@ -92,7 +92,7 @@ struct Sampling {
     Wrap wrapV = Wrap::kClamp;
     uint8_t anisotropy = 1;
 
-    auto operator<=>(const Sampling&) const = default;
+    auto operator<=>(const Sampling&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // Everything about a draw but its constants and vertices; no state carries over from the draw before.

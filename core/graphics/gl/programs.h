@@ -19,7 +19,7 @@ struct Omissions {
     bool lighting = false;
     bool skyAndWater = false;
 
-    auto operator<=>(const Omissions&) const = default;
+    auto operator<=>(const Omissions&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // The places of a program's uniforms outside its block.

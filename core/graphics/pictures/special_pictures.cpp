@@ -18,7 +18,7 @@ struct PictureId {
     int height;
     uint32_t hash;
 
-    auto operator<=>(const PictureId&) const = default;
+    auto operator<=>(const PictureId&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 constexpr PictureId waterPictures[] = {
