@@ -121,7 +121,7 @@ void ApplyBlending(const gpu::DrawCall& call) {
                              GL_ONE, GL_ONE);
         gl.BlendEquationSeparate(GL_FUNC_ADD, GL_MAX);
     } else if (call.blendMode == gpu::BlendMode::kAlpha) {
-        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
+        gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
         gl.BlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
     }
 }

@@ -56,8 +56,8 @@ enum class Cull : uint8_t { kNone, kClockwise, kAnticlockwise };
 
 enum class BlendMode : uint8_t {
     kOff,
-    kFactors,  // the call's factors for colour; the greater alpha stays
-    kAlpha,
+    kFactors,   // the call's factors for colour; the greater alpha stays
+    kAlpha,     // the target's alpha stays, or a compositor might show the desktop through the window
     kNoColour,  // only depth is written
 };
 

@@ -39,7 +39,7 @@ struct LightT {
     Vec4 spot;         // the cosines of the inner and the outer cone's half angles
 };
 
-// The constants of a 3D draw, but for the world matrix, which changes far more often than any of them.
+// The constants of a 3D draw, but for the world-view matrix, which changes far more often than any of them.
 // The sky borrows fields that its vertices have no use for: the dome the projection's first row, the
 // gradient the first light (see scene_fragment.glsl).
 struct CB {

@@ -16,6 +16,9 @@ out float vDepth;
 out vec3 vVP;
 out float vFog;
 
+// Passes over the same polygon may use different versions of this program, and must agree on its depth.
+invariant gl_Position;
+
 const int kPreTransformed = 0;
 const int kUnlit = 2;
 
