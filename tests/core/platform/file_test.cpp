@@ -6,6 +6,7 @@
 #include "core/platform/find.h"
 #include "core/platform/path.h"
 #include "core/platform/process.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game_folder.h"
 
 namespace vantral {
@@ -120,6 +121,15 @@ TEST_F(Files, MayBeLargerThan2GB) {
     EXPECT_EQ(count, 3U);
     EXPECT_FALSE(PlatformSeekFile(*file, -1, SeekOrigin::kBegin));
     EXPECT_EQ(PlatformGetLastError(), kErrorNegativeSeek);
+}
+
+// The setup keeps the dates of the player's files, however odd.
+TEST_F(Files, MayBeDatedAfter2038) {
+    Spill("plan", "text");
+    ASSERT_EQ(RunProcess({"touch", "--date=@4000000000", "plan"}).exitCode, 0);
+    EXPECT_EQ(PlatformGetFileSize(*PlatformOpenFile("plan", FileAccess::kRead, kOpenExisting)), 4U);
+    EXPECT_THAT(PlatformFindFiles("plan"),
+                ElementsAre(testing::Field(&FindEntry::lastWriteTime, 156444736000000000U)));
 }
 
 TEST_F(Files, ACopyKeepsTheBytesAndTheTime) {
