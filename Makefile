@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TREES := core setup
 MAKEFLAGS += --no-print-directory
 
-.PHONY: programs dist configure everything test play bench lint format clean
+.PHONY: programs dist configure everything test play bench fuzz lint format clean
 .NOTPARALLEL:
 
 # Both programs, staged in build/dist/.
@@ -38,6 +38,15 @@ bench: everything
 	@printf '%-56s %10s %10s %7s %9s\n' benchmark ours yardstick ratio target
 	@for program in build/core/benchmarks/*; do scripts/run32 $$program || exit; done
 	@for program in build/setup/benchmarks/*; do $$program || exit; done
+
+# Every reader of outside bytes under libFuzzer, for FUZZ_SECONDS each. `make fuzz ONLY=regex` picks some.
+FUZZ_SECONDS ?= 120
+fuzz:
+	@scripts/packages build fuzz
+	@for tree in $(TREES:%=fuzz-%); do \
+	    test -e build/$$tree/build.ninja || cmake --preset $$tree --log-level=WARNING || exit; \
+	done
+	@scripts/fuzz --jobs $(JOBS) --seconds $(FUZZ_SECONDS) '$(ONLY)'
 
 # The archive for players.
 dist: programs

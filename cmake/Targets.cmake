@@ -4,6 +4,11 @@
 include(GoogleTest)
 
 set(VANTRAL_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+option(VANTRAL_FUZZ "Instrument the sanitized libraries for libFuzzer, which takes Clang" OFF)
+if(VANTRAL_FUZZ)
+    # The assertions see an index leave a span even where ASan knows nothing of the memory.
+    list(APPEND VANTRAL_SANITIZERS -fsanitize=fuzzer-no-link -D_GLIBCXX_ASSERTIONS -w)
+endif()
 set(VANTRAL_RUN32 ${PROJECT_SOURCE_DIR}/scripts/run32)
 
 macro(vantral_parse_target_arguments options)
@@ -118,6 +123,23 @@ function(vantral_bench name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LAYERS} ${ARG_LIBRARIES} bench_support)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/benchmarks)
+endfunction()
+
+# vantral_fuzzer(NAME ...) is the libFuzzer program of NAME_fuzzer.cpp, for `make fuzz`. The ordinary trees
+# only compile it, so that it keeps up with the code.
+function(vantral_fuzzer name)
+    set(target ${name}_fuzzer)
+    vantral_parse_target_arguments("" SOURCES ${target}.cpp ${ARGN})
+    list(APPEND ARG_LAYERS fuzz_support)
+    if(VANTRAL_FUZZ)
+        list(TRANSFORM ARG_LAYERS APPEND _sanitized)
+        add_executable(${target} ${ARG_SOURCES})
+        target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+        set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzzers)
+    else()
+        add_library(${target} OBJECT ${ARG_SOURCES})
+    endif()
+    target_link_libraries(${target} PRIVATE ${ARG_LAYERS} ${ARG_LIBRARIES})
 endfunction()
 
 # Adds those of the given folders (patterns are allowed) that have a CMakeLists.txt.

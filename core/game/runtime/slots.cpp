@@ -105,7 +105,8 @@ int RtFptanInRange(fp_t value) { return __builtin_isless(__builtin_fabsl(value),
 // Out of range the instruction pushes nothing and leaves its operand.
 fp_t RtFptan(fp_t value) {
     if (RtFptanInRange(value) != 0) {
-        asm volatile("fptan; fstp %%st(0)" : "+t"(value) : : "st(7)");
+        [[maybe_unused]] fp_t one = 0;
+        asm volatile("fptan" : "=t"(one), "=u"(value) : "0"(value));
     }
     return value;
 }
