@@ -6,11 +6,9 @@ namespace vantral {
 namespace {
 
 constexpr std::string_view kMagic = "VTGAME01";
-constexpr uint32_t kMostSections = 16;
-constexpr uint32_t kMostImports = 4096;
 
 void WriteName(ByteWriter& writer, std::string_view name) {
-    name = name.substr(0, UINT8_MAX);
+    name = name.substr(0, kLongestImportName);
     writer.U8(static_cast<uint8_t>(name.size())).Text(name);
 }
 

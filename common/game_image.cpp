@@ -9,9 +9,9 @@ namespace {
 
 constexpr uint32_t kHeaderPage = 0x1000;
 
-// Up to the first zero, or else to the end.
+// Up to the first zero, or else as far as a name can reach.
 std::string TextAt(ByteSpan bytes, size_t offset = 0) {
-    const std::string_view rest = AsText(bytes.subspan(offset));
+    const std::string_view rest = AsText(bytes.subspan(offset)).substr(0, kLongestImportName);
     return std::string(rest.substr(0, rest.find('\0')));
 }
 
@@ -41,6 +41,9 @@ bool ReadSections(ByteSpan file, uint32_t peOffset, const PeHeaders& headers, By
         const ByteSpan data = raw.Take(std::min<uint64_t>({section.rawSize, alignedSize, raw.Remaining()}));
         std::ranges::copy(data, memory.data() + section.rva);
         if (const std::string name = TextAt(section.name); name != ".rsrc") {
+            if (sections.size() == kMostSections) {
+                return false;
+            }
             const ByteSpan kept = WithoutTrailingZeros(data);
             sections.push_back({section.rva, Bytes(kept.begin(), kept.end()), name});
         }
@@ -58,7 +61,7 @@ bool ReadImportsOfDll(ByteSpan memory, const ImportDescriptor& descriptor, Unend
     ByteReader thunks(memory, descriptor.lookupList != 0 ? descriptor.lookupList : descriptor.slotList);
     uint64_t slot = descriptor.slotList;
     for (uint32_t thunk = thunks.U32(); thunk != 0; thunk = thunks.U32(), slot += sizeof thunk) {
-        if (slot + sizeof thunk > memory.size()) {
+        if (slot + sizeof thunk > memory.size() || imports.size() == kMostImports) {
             return false;
         }
         GameImport import{static_cast<uint32_t>(slot), 0, dll, ""};

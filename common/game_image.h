@@ -9,6 +9,11 @@
 
 namespace vantral {
 
+// What a game-data record can hold. The tables of a damaged file may overlap, and so claim gigabytes.
+constexpr size_t kMostSections = 16;
+constexpr size_t kMostImports = 4096;
+constexpr size_t kLongestImportName = UINT8_MAX;
+
 struct GameSection {
     uint32_t rva = 0;
     Bytes bytes;       // Without trailing zeros.
@@ -34,7 +39,8 @@ struct GameImage {
 // What to make of a list of functions that runs out of the image before its closing zero.
 enum class UnendedList { kAccept, kRefuse };
 
-// Follows the import tables of an image that is laid out in `memory`. False when they leave it.
+// Follows the import tables of an image that is laid out in `memory`. False when they leave it, or
+// list too many imports.
 bool ReadImports(ByteSpan memory, uint32_t directory, UnendedList unended, std::vector<GameImport>& imports);
 
 // Accepts only Rainbow Six v1.04, or with `missionPack` only Eagle Watch. The reason for a refusal

@@ -1,6 +1,7 @@
 #include "core/platform/settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -114,6 +115,12 @@ float ReadDrawDistance() {
     return distance > 0 ? static_cast<float>(distance) : kDrawDistanceUnlimited;
 }
 
+// "nan" and "inf" are numbers to strtof, and the game's pointer would never recover from either.
+float ReadMouseLookScale() {
+    const float scale = std::strtof(SettingsReadOrAdd("Input", "MouseLookScale", "1").c_str(), nullptr);
+    return std::isfinite(scale) ? scale : Settings().mouseLookScale;
+}
+
 void ReadResolution() {
     constexpr int kLargest = 16384;
     const std::string text = SettingsReadChoice("Display", "Resolution", "Desktop");
@@ -168,7 +175,7 @@ void SettingsLoad() {
     ReadResolution();
     settings.movies = Choose(movieModes, SettingsReadChoice("Display", "Movies", "Full"));
     ReadNumbers(keysAfterChoices);
-    settings.mouseLookScale = std::strtof(SettingsReadOrAdd("Input", "MouseLookScale", "1").c_str(), nullptr);
+    settings.mouseLookScale = ReadMouseLookScale();
     LogSettings();
 }
 

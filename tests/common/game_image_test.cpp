@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "common/byte_writer.h"
 #include "common/game_data.h"
 #include "common/pe_format.h"
 #include "tests/support/child_process.h"
@@ -110,6 +111,33 @@ TEST_F(GameExe, LosesItsResourcesAndItsCdMusicShim) {
     EXPECT_THAT(image.sections[0].bytes, testing::IsEmpty());
     EXPECT_THAT(image.imports,
                 testing::Contains(testing::FieldsAre(testing::_, 0, "WINMM.dll", "ExitProcess")));
+}
+
+TEST_F(GameExe, HasNoMoreSectionsThanARecordHolds) {
+    std::string changed = With(file, pe + offsetof(PeHeaders, sectionCount), uint16_t{kMostSections + 1});
+    for (size_t index = headers.sectionCount; index <= kMostSections; ++index) {
+        changed = With(changed, Section(index), SectionHeader{.rva = 0x1000});
+    }
+    EXPECT_EQ(Refusal(changed), "its sections are not where they should be");
+}
+
+TEST(ImportTables, ThatOverlapCannotMultiply) {
+    constexpr uint32_t kCount = 100;
+    constexpr uint32_t kList = (kCount + 1) * sizeof(ImportDescriptor);
+    constexpr uint32_t kName = kList + (kCount + 1) * sizeof(uint32_t);
+    ByteWriter memory;
+    for (uint32_t index = 0; index < kCount; ++index) {
+        memory.Write(ImportDescriptor{.name = kName, .slotList = kList});
+    }
+    memory.Write(ImportDescriptor{});
+    for (uint32_t index = 0; index < kCount; ++index) {
+        memory.U32(kImportByOrdinal | 1);
+    }
+    memory.U32(0).Text(std::string(1000, 'a'));
+
+    std::vector<GameImport> imports;
+    EXPECT_FALSE(ReadImports(memory.View(), 0, UnendedList::kAccept, imports));
+    EXPECT_EQ(imports.at(0).dll.size(), kLongestImportName);
 }
 
 const GameImage kSmallImage = {

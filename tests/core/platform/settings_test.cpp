@@ -126,6 +126,7 @@ TEST_F(SettingsFiles, ValuesAreBroughtIntoRange) {
         {"[HUD]\nPosition=Far right", [] { return settings.hudPosition == HudPosition::kRight; }},
         {"[HUD]\nScale=35%", [] { return settings.hudScale == HudScale::kSmall; }},
         {"[Input]\nMouseLookScale=0.25", [] { return settings.mouseLookScale == 0.25F; }},
+        {"[Input]\nMouseLookScale=1e39", [] { return settings.mouseLookScale == 1; }},
     };
     for (const auto& [text, holds] : cases) {
         Spill(kFile, std::string("[Vantral]\nSettingsVersion=19\n") + text);
