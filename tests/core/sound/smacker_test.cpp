@@ -1,3 +1,4 @@
+#include "common/byte_writer.h"
 #include "core/sound/film/smacker_file.h"
 #include "core/sound/mixer/mixer.h"
 #include "tests/core/sound/damage.h"
@@ -171,6 +172,18 @@ TEST_F(Smacker, SurvivesDamage) {
     EXPECT_FALSE(OpenFilm("a.smk"));
     EXPECT_FALSE(OpenFilm("missing.smk"));
     EXPECT_THAT(folder.Log(), HasSubstr("video: a.smk could not be played"));
+}
+
+TEST_F(Smacker, RefusesATreeDeeperThanTheStack) {
+    constexpr size_t kTreeSizesOffset = 52;
+    constexpr size_t kTreesOffset = 104 + 6 * 5;
+    // A tree with no codes for its leaves, and then nothing but branches.
+    const std::string trees = '\xE1' + std::string(1 << 20, '\xFF');
+    const Bytes sizes = ByteWriter().U32(trees.size()).U32(32 << 20).Take();
+    std::string film = Slurp(Sample("mono16"));
+    film.insert(kTreesOffset, trees).replace(kTreeSizesOffset, sizes.size(), AsText(sizes));
+    Spill(folder / "a.smk", film);
+    EXPECT_FALSE(SmackerFile::Open("a.smk", SmackerFile::Tracks::kPicture));
 }
 
 TEST_F(Smacker, DropsSoundThatWouldOverrunItsBuffer) {
