@@ -16,7 +16,6 @@ constexpr HRESULT kNoInterface = 0x80004002;
 constexpr HRESULT kInvalidPointer = 0x80004003;
 constexpr HRESULT kFail = 0x80004005;
 constexpr HRESULT kClassNotRegistered = 0x80040154;
-constexpr HRESULT kOutOfMemory = 0x8007000E;
 constexpr HRESULT kInvalidArgument = 0x80070057;
 
 struct Guid {

@@ -15,17 +15,7 @@ namespace {
 constexpr float kNearDistance = 150;  // Centimetres.
 constexpr int kLoggedDoorways = 3;
 
-CameraPoint operator+(CameraPoint a, CameraPoint b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-CameraPoint operator-(CameraPoint a, CameraPoint b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-CameraPoint operator*(CameraPoint a, float factor) { return {a.x * factor, a.y * factor, a.z * factor}; }
-float Dot(CameraPoint a, CameraPoint b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-float Length(CameraPoint a) { return std::sqrt(Dot(a, a)); }
-
-CameraPoint Cross(CameraPoint a, CameraPoint b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-float DistanceToEdge(CameraPoint start, CameraPoint edge) {
+float DistanceToEdge(Vector3 start, Vector3 edge) {
     const float squared = Dot(edge, edge);
     const float along = squared > 0 ? std::clamp(-Dot(start, edge) / squared, 0.0F, 1.0F) : 0;
     return Length(start + edge * along);
@@ -34,7 +24,7 @@ float DistanceToEdge(CameraPoint start, CameraPoint edge) {
 struct GamePortal {
     uint8_t unused[48];
     int32_t cornerCount;
-    CameraPoint corners[4];
+    Vector3 corners[4];
     uint8_t unused100[412];
     int32_t left, top, right, bottom;  // On the screen, inclusive.
 };
@@ -89,13 +79,13 @@ bool InstallDoorwayHook() {
     return gameDoorwayVisible != nullptr;
 }
 
-std::optional<float> DistanceToPolygon(std::span<const CameraPoint> corners) {
+std::optional<float> DistanceToPolygon(std::span<const Vector3> corners) {
     const auto edgeFrom = [corners](size_t index) {
         return corners[(index + 1) % corners.size()] - corners[index];
     };
 
     // Newell's normal, which follows the winding.
-    CameraPoint normal{};
+    Vector3 normal{};
     for (size_t index = 0; index < corners.size(); ++index) {
         normal = normal + Cross(corners[index] - corners[0], edgeFrom(index));
     }
@@ -106,7 +96,7 @@ std::optional<float> DistanceToPolygon(std::span<const CameraPoint> corners) {
     normal = normal * (1 / Length(normal));
 
     const float toPlane = Dot(normal, corners[0]);
-    const CameraPoint foot = normal * toPlane;
+    const Vector3 foot = normal * toPlane;
     bool footInside = true;
     float toEdges = INFINITY;
     for (size_t index = 0; index < corners.size(); ++index) {

@@ -5,16 +5,14 @@
 #include <optional>
 #include <span>
 
+#include "core/game/vector3.h"
+
 namespace vantral {
 
 bool InstallDoorwayHook();
 
-struct CameraPoint {
-    float x, y, z;
-};
-
 // From the camera, which is the origin, to the nearest point of a convex polygon. Nothing for one without
 // area.
-std::optional<float> DistanceToPolygon(std::span<const CameraPoint> corners);
+std::optional<float> DistanceToPolygon(std::span<const Vector3> corners);
 
 }  // namespace vantral

@@ -137,13 +137,13 @@ struct IDirectSoundNotify : IUnknown {
 struct IDirectSound3DBuffer : IUnknown {
     virtual HRESULT GAME_API GetAllParameters(SizedParams<Sound3DParams>* all) = 0;
     virtual HRESULT GAME_API GetConeAngles(uint32_t* inside, uint32_t* outside) = 0;
-    virtual HRESULT GAME_API GetConeOrientation(SoundVector* orientation) = 0;
+    virtual HRESULT GAME_API GetConeOrientation(Vector3* orientation) = 0;
     virtual HRESULT GAME_API GetConeOutsideVolume(int32_t* volume) = 0;
     virtual HRESULT GAME_API GetMaxDistance(float* distance) = 0;
     virtual HRESULT GAME_API GetMinDistance(float* distance) = 0;
     virtual HRESULT GAME_API GetMode(Sound3DMode* mode) = 0;
-    virtual HRESULT GAME_API GetPosition(SoundVector* position) = 0;
-    virtual HRESULT GAME_API GetVelocity(SoundVector* velocity) = 0;
+    virtual HRESULT GAME_API GetPosition(Vector3* position) = 0;
+    virtual HRESULT GAME_API GetVelocity(Vector3* velocity) = 0;
     virtual HRESULT GAME_API SetAllParameters(const SizedParams<Sound3DParams>* all, uint32_t apply) = 0;
     virtual HRESULT GAME_API SetConeAngles(uint32_t inside, uint32_t outside, uint32_t apply) = 0;
     virtual HRESULT GAME_API SetConeOrientation(float x, float y, float z, uint32_t apply) = 0;
@@ -159,10 +159,10 @@ struct IDirectSound3DListener : IUnknown {
     virtual HRESULT GAME_API GetAllParameters(SizedParams<ListenerParams>* all) = 0;
     virtual HRESULT GAME_API GetDistanceFactor(float* factor) = 0;
     virtual HRESULT GAME_API GetDopplerFactor(float* factor) = 0;
-    virtual HRESULT GAME_API GetOrientation(SoundVector* front, SoundVector* top) = 0;
-    virtual HRESULT GAME_API GetPosition(SoundVector* position) = 0;
+    virtual HRESULT GAME_API GetOrientation(Vector3* front, Vector3* top) = 0;
+    virtual HRESULT GAME_API GetPosition(Vector3* position) = 0;
     virtual HRESULT GAME_API GetRolloffFactor(float* factor) = 0;
-    virtual HRESULT GAME_API GetVelocity(SoundVector* velocity) = 0;
+    virtual HRESULT GAME_API GetVelocity(Vector3* velocity) = 0;
     virtual HRESULT GAME_API SetAllParameters(const SizedParams<ListenerParams>* all, uint32_t apply) = 0;
     virtual HRESULT GAME_API SetDistanceFactor(float factor, uint32_t apply) = 0;
     virtual HRESULT GAME_API SetDopplerFactor(float factor, uint32_t apply) = 0;

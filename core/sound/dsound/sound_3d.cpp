@@ -50,7 +50,7 @@ HRESULT Buffer3D::GetConeAngles(uint32_t* inside, uint32_t* outside) {
     return kOk;
 }
 
-HRESULT Buffer3D::GetConeOrientation(SoundVector* orientation) {
+HRESULT Buffer3D::GetConeOrientation(Vector3* orientation) {
     return Report(orientation, params_.Current().coneOrientation);
 }
 
@@ -64,9 +64,9 @@ HRESULT Buffer3D::GetMinDistance(float* distance) { return Report(distance, para
 
 HRESULT Buffer3D::GetMode(Sound3DMode* mode) { return Report(mode, params_.Current().mode); }
 
-HRESULT Buffer3D::GetPosition(SoundVector* position) { return Report(position, params_.Current().position); }
+HRESULT Buffer3D::GetPosition(Vector3* position) { return Report(position, params_.Current().position); }
 
-HRESULT Buffer3D::GetVelocity(SoundVector* velocity) { return Report(velocity, params_.Current().velocity); }
+HRESULT Buffer3D::GetVelocity(Vector3* velocity) { return Report(velocity, params_.Current().velocity); }
 
 HRESULT Buffer3D::SetAllParameters(const SizedParams<Sound3DParams>* all, uint32_t apply) {
     return SetAll("3DBuffer::SetAllParameters", params_, all, apply);
@@ -120,14 +120,14 @@ HRESULT Listener3D::GetDopplerFactor(float* factor) {
     return Report(factor, mixer.listener.Current().dopplerFactor);
 }
 
-HRESULT Listener3D::GetOrientation(SoundVector* front, SoundVector* top) {
+HRESULT Listener3D::GetOrientation(Vector3* front, Vector3* top) {
     const std::lock_guard lock(soundMutex);
     StoreIfAsked(front, mixer.listener.Current().front);
     StoreIfAsked(top, mixer.listener.Current().top);
     return kOk;
 }
 
-HRESULT Listener3D::GetPosition(SoundVector* position) {
+HRESULT Listener3D::GetPosition(Vector3* position) {
     return Report(position, mixer.listener.Current().position);
 }
 
@@ -135,7 +135,7 @@ HRESULT Listener3D::GetRolloffFactor(float* factor) {
     return Report(factor, mixer.listener.Current().rolloffFactor);
 }
 
-HRESULT Listener3D::GetVelocity(SoundVector* velocity) {
+HRESULT Listener3D::GetVelocity(Vector3* velocity) {
     return Report(velocity, mixer.listener.Current().velocity);
 }
 

@@ -12,13 +12,13 @@ public:
 
     HRESULT GAME_API GetAllParameters(SizedParams<Sound3DParams>* all) override;
     HRESULT GAME_API GetConeAngles(uint32_t* inside, uint32_t* outside) override;
-    HRESULT GAME_API GetConeOrientation(SoundVector* orientation) override;
+    HRESULT GAME_API GetConeOrientation(Vector3* orientation) override;
     HRESULT GAME_API GetConeOutsideVolume(int32_t* volume) override;
     HRESULT GAME_API GetMaxDistance(float* distance) override;
     HRESULT GAME_API GetMinDistance(float* distance) override;
     HRESULT GAME_API GetMode(Sound3DMode* mode) override;
-    HRESULT GAME_API GetPosition(SoundVector* position) override;
-    HRESULT GAME_API GetVelocity(SoundVector* velocity) override;
+    HRESULT GAME_API GetPosition(Vector3* position) override;
+    HRESULT GAME_API GetVelocity(Vector3* velocity) override;
     HRESULT GAME_API SetAllParameters(const SizedParams<Sound3DParams>* all, uint32_t apply) override;
     HRESULT GAME_API SetConeAngles(uint32_t inside, uint32_t outside, uint32_t apply) override;
     HRESULT GAME_API SetConeOrientation(float x, float y, float z, uint32_t apply) override;
@@ -41,10 +41,10 @@ public:
     HRESULT GAME_API GetAllParameters(SizedParams<ListenerParams>* all) override;
     HRESULT GAME_API GetDistanceFactor(float* factor) override;
     HRESULT GAME_API GetDopplerFactor(float* factor) override;
-    HRESULT GAME_API GetOrientation(SoundVector* front, SoundVector* top) override;
-    HRESULT GAME_API GetPosition(SoundVector* position) override;
+    HRESULT GAME_API GetOrientation(Vector3* front, Vector3* top) override;
+    HRESULT GAME_API GetPosition(Vector3* position) override;
     HRESULT GAME_API GetRolloffFactor(float* factor) override;
-    HRESULT GAME_API GetVelocity(SoundVector* velocity) override;
+    HRESULT GAME_API GetVelocity(Vector3* velocity) override;
     HRESULT GAME_API SetAllParameters(const SizedParams<ListenerParams>* all, uint32_t apply) override;
     HRESULT GAME_API SetDistanceFactor(float factor, uint32_t apply) override;
     HRESULT GAME_API SetDopplerFactor(float factor, uint32_t apply) override;

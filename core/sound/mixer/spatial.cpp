@@ -15,25 +15,13 @@ constexpr float kLossBehind = 0.25F;
 constexpr float kNoDistance = 0.0001F;
 constexpr float kCentreFactor = 0.99999994F;
 
-float Dot(const SoundVector& a, const SoundVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-float Length(const SoundVector& vector) { return std::sqrt(Dot(vector, vector)); }
-
-SoundVector Cross(const SoundVector& a, const SoundVector& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-SoundVector Normalised(const SoundVector& vector) {
+Vector3 Normalised(const Vector3& vector) {
     const float length = Length(vector);
-    return length > 0 ? SoundVector{vector.x / length, vector.y / length, vector.z / length} : vector;
+    return length > 0 ? Vector3{vector.x / length, vector.y / length, vector.z / length} : vector;
 }
 
-SoundVector Offset(const Sound3DParams& source, const ListenerParams& listener) {
-    const SoundVector& at = source.position;
-    if (source.mode == Sound3DMode::kHeadRelative) {
-        return at;
-    }
-    return {at.x - listener.position.x, at.y - listener.position.y, at.z - listener.position.z};
+Vector3 Offset(const Sound3DParams& source, const ListenerParams& listener) {
+    return source.mode == Sound3DMode::kHeadRelative ? source.position : source.position - listener.position;
 }
 
 }  // namespace
@@ -57,7 +45,7 @@ Ears::Ears(const ListenerParams& listener)
       forward_(Normalised(listener.front)) {}
 
 StereoGain Ears::Hear(const Sound3DParams& source, StereoGain pan) const {
-    const SoundVector offset = Offset(source, listener_);
+    const Vector3 offset = Offset(source, listener_);
     const float distance = Length(offset);
     const float metres = listener_.distanceFactor > 0 ? distance * listener_.distanceFactor : distance;
 

@@ -4,25 +4,20 @@
 
 #include <cstdint>
 
-namespace vantral {
+#include "core/game/vector3.h"
 
-struct SoundVector {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-};
-static_assert(sizeof(SoundVector) == 12);
+namespace vantral {
 
 // Any other value acts as kNormal.
 enum class Sound3DMode : uint32_t { kNormal = 0, kHeadRelative = 1, kDisabled = 2 };
 
 // DS3DBUFFER after its size.
 struct Sound3DParams {
-    SoundVector position;
-    SoundVector velocity;
+    Vector3 position;
+    Vector3 velocity;
     uint32_t insideConeAngle = 360;
     uint32_t outsideConeAngle = 360;
-    SoundVector coneOrientation{0, 0, 1};
+    Vector3 coneOrientation{0, 0, 1};
     int32_t coneOutsideVolume = 0;
     float minDistance = 1;
     float maxDistance = 1e9F;
@@ -32,10 +27,10 @@ static_assert(sizeof(Sound3DParams) == 60);
 
 // DS3DLISTENER after its size.
 struct ListenerParams {
-    SoundVector position;
-    SoundVector velocity;
-    SoundVector front{0, 0, 1};
-    SoundVector top{0, 1, 0};
+    Vector3 position;
+    Vector3 velocity;
+    Vector3 front{0, 0, 1};
+    Vector3 top{0, 1, 0};
     float distanceFactor = 1;
     float rolloffFactor = 1;
     float dopplerFactor = 1;
@@ -103,8 +98,8 @@ private:
     [[nodiscard]] float Attenuation(const Sound3DParams& source, float metres) const;
 
     ListenerParams listener_;
-    SoundVector right_;
-    SoundVector forward_;
+    Vector3 right_;
+    Vector3 forward_;
 };
 
 }  // namespace vantral

@@ -8,7 +8,7 @@
 namespace vantral {
 namespace {
 
-std::vector<CameraPoint> Doorway(float left, float bottom, float ahead) {
+std::vector<Vector3> Doorway(float left, float bottom, float ahead) {
     return {{left, bottom, ahead},
             {left + 100, bottom, ahead},
             {left + 100, bottom + 200, ahead},
@@ -16,7 +16,7 @@ std::vector<CameraPoint> Doorway(float left, float bottom, float ahead) {
 }
 
 TEST(Doorway, IsAsFarAsItsNearestPointInEitherWinding) {
-    const std::pair<std::vector<CameraPoint>, float> cases[] = {
+    const std::pair<std::vector<Vector3>, float> cases[] = {
         {Doorway(-50, -100, 120), 120},
         {Doorway(-50, -100, -20), 20},
         {Doorway(30, -100, 40), 50},
@@ -29,7 +29,7 @@ TEST(Doorway, IsAsFarAsItsNearestPointInEitherWinding) {
         std::ranges::reverse(corners);
         EXPECT_NEAR(DistanceToPolygon(corners).value(), distance, 0.001);
     }
-    EXPECT_FALSE(DistanceToPolygon(std::vector<CameraPoint>{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}));
+    EXPECT_FALSE(DistanceToPolygon(std::vector<Vector3>{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}));
 }
 
 }  // namespace
