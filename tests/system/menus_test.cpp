@@ -76,6 +76,30 @@ TEST(Menus, ThePanelLinesUpOnALargeScreenInEagleWatch) {
     player.AwaitSetting("Display", "DrawDistance", "Unlimited");
 }
 
+TEST(Menus, TheDisplayRowPutsTheRunningGameIntoAWindowAndBack) {
+    Player player(800, 600);
+    player.installation.Set("Display", "WindowScale", "1");
+    player.Start();
+    player.Enter(kOptionsButton, "options");
+    player.Click(kAdvancedEntry);
+    Choose(player, 0, 1);
+    player.AwaitLog("(windowed)");
+    player.AwaitLog("swap chain 640x480");
+
+    // The window manager decides where exactly the window lies.
+    const auto clickInWindow = [&](Spot spot) {
+        player.display.Xdotool({"getactivewindow", "mousemove", "--window", "%1", std::to_string(spot.x),
+                                std::to_string(spot.y), "click", "1"});
+    };
+    clickInWindow(ValueBox(0));
+    clickInWindow({520, 91});
+    player.AwaitLog("swap chain 800x600");
+    player.AwaitColour(ValueBox(15), kValueBoxFill);
+    player.Click(kBack);
+    player.Click({400, 200});
+    player.AwaitReport("mouse down at 400,200");
+}
+
 TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
     Player player;
     player.Start();
@@ -132,7 +156,9 @@ TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
 
 TEST(Menus, AControllerFindsItsWayThroughThem) {
     Player player;
+    player.installation.Set("Debug", "LogUi", "1");
     player.Start({.arguments = {"damaged-ui"}, .draws = false});
+    player.AwaitLog("ui:   008456a8 at 0,0 size 640x480");
     player.MoveTo({300, 180});
     for (const auto& [button, y] :
          {std::pair("DOWN", 220), {"DOWN", 260}, {"DOWN", 300}, {"DOWN", 340}, {"UP", 300}}) {

@@ -65,9 +65,8 @@ void InstallGameKeyHooks() {
     const GameProfile& game = *currentGameProfile;
     if (!GameBytesAre(game.keyDownFn, keyDownPrologue) || !GameBytesAre(game.keyUpFn, keyUpPrologue)) {
         LogPrintf(
-            "controllers: the game's key table functions are not as expected; controllers are not available "
-            "in "
-            "missions");
+            "controllers: the game's key table functions are not as expected; "
+            "controllers are not available in missions");
         return;
     }
     PatchJump(game.keyDownFn, GameKeyDownHook);

@@ -80,15 +80,16 @@ void SaveCustomPreset() {
     });
 }
 
-void SaveMissionBindings() {
+bool SaveMissionBindings() {
     WriteMissionLayers(kGamepadSection);
     const uint32_t error = PlatformGetLastError();
-    if (ReadLayer(kGamepadSection, MissionKeyName).actions == padBindings.mission) {
-        LogPrintf("controllers: bindings saved in %s", SettingsFile().c_str());
-    } else {
+    if (ReadLayer(kGamepadSection, MissionKeyName).actions != padBindings.mission) {
         LogPrintf("controllers: the bindings could not be saved in %s (error %u): is it read-only?",
                   SettingsFile().c_str(), error);
+        return false;
     }
+    LogPrintf("controllers: bindings saved in %s", SettingsFile().c_str());
+    return true;
 }
 
 void UpgradeLayout(const StoredLayer& mission) {
@@ -129,8 +130,9 @@ const PadBindings& CurrentPadBindings() { return padBindings; }
 void SetMissionBindings(const BindingLayer& mission, const BindingLayer& longPress) {
     padBindings.mission = mission;
     padBindings.longPress = longPress;
-    SaveMissionBindings();
-    SaveCustomPreset();
+    if (SaveMissionBindings()) {
+        SaveCustomPreset();
+    }
 }
 
 void SetPlanBindings(const BindingLayer& plan) {

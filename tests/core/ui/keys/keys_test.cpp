@@ -70,6 +70,29 @@ TEST_F(KeysTest, CustomKeysAreKeptAndComeBack) {
     EXPECT_EQ(keyMap.actions['U'], Action::kNone);
 }
 
+class LoadedKeysTest : public FakeGameTest {
+protected:
+    LoadedKeysTest() : FakeGameTest(KeySource::kLoaded) {}
+};
+
+TEST_F(LoadedKeysTest, AnOlderModernIsBroughtUpToDateByTheFirstKey) {
+    SetModernKeyPairs(keyMap.actions);
+    SetProgramKeys({});
+    EXPECT_EQ(CurrentKeyPreset(), std::nullopt);
+    GameKey('M', true);
+    EXPECT_EQ(TakeActions(), "+MapFullscreen");
+    EXPECT_EQ(CurrentKeyPreset(), KeyPreset::kModern);
+}
+
+TEST_F(LoadedKeysTest, ThePlayersOwnAreLeftAlone) {
+    SetModernKeyPairs(keyMap.actions);
+    keyMap.actions['U'] = Action::kChat;
+    const KeyTable loaded = keyMap.actions;
+    GameKey('U', true);
+    EXPECT_EQ(keyMap.actions, loaded);
+    EXPECT_EQ(CurrentKeyPreset(), KeyPreset::kCustom);
+}
+
 TEST(KeyTable, ADamagedTextIsRefusedAndAForeignActionIsNone) {
     for (const std::string& text :
          {std::string(510, '0'), std::string(514, '0'), std::string(510, '0') + "0g"}) {

@@ -86,6 +86,8 @@ TEST_F(BindingStoreTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_EQ(CurrentPadBindings(), edited);
     EXPECT_THAT(folder.Log(), HasSubstr("(error 5): is it read-only?"));
     EXPECT_THAT(folder.Log(), HasSubstr("cleared (but Vantral.ini could not be changed)"));
+    SetMissionBindings(edited.mission, edited.longPress);
+    EXPECT_FALSE(HasCustomPreset());
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "core/game/current_game.h"
 #include "core/ui/keys/game_keys.h"
 #include "core/ui/keys/key_presets.h"
-#include "core/ui/pad/pad_settings.h"
-#include "core/ui/screens/remap_screen.h"
+#include "core/ui/pad/controller_frame.h"
 
 // The prologues that the hooks expect, each undone again and followed by a jump to the function's body.
+// The two key functions are replaced outright and need no body.
 asm(R"(
     .pushsection .text
 FakeBuildKeyMap:
@@ -16,6 +16,10 @@ FakeBuildKeyMap:
     pop %edi
     mov %edx, %ecx
     jmp FakeBuildKeyMapBody
+FakeKeyDown:
+    .byte 0x8B, 0x44, 0x24, 0x04, 0x56, 0x25, 0xFF, 0x00
+FakeKeyUp:
+    .byte 0x8B, 0x44, 0x24, 0x04, 0x25, 0xFF, 0x00, 0x00
 FakeRemapHandler:
     .byte 0x83, 0xEC, 0x08, 0x53, 0x55
     add $16, %esp
@@ -42,6 +46,8 @@ void GAME_METHOD Dispatch(GameInput* input, uint32_t event, uint32_t, uint32_t) 
 extern "C" {
 
 void GAME_METHOD FakeBuildKeyMap(GameKeyMap* keyMap);
+void FakeKeyDown();
+void FakeKeyUp();
 void FakeRemapHandler();
 
 void GAME_METHOD FakeBuildKeyMapBody(GameKeyMap* keyMap) {
@@ -61,17 +67,22 @@ void GAME_METHOD FakeRemapHandlerBody(void*, uint32_t, int32_t, int32_t) {
 
 }  // extern "C"
 
-FakeGameTest::FakeGameTest() {
+FakeGameTest::FakeGameTest(KeySource keys) {
     game = this;
     profile.screenRootRef = AddressOf(&rootRef_);
     profile.inputDispatchFn = AddressOf(Dispatch);
     profile.buildKeyMapFn = AddressOf(FakeBuildKeyMap);
+    profile.keyDownFn = AddressOf(FakeKeyDown);
+    profile.keyUpFn = AddressOf(FakeKeyUp);
     profile.remapControlsFn = AddressOf(FakeRemapHandler);
     currentGameProfile = &profile;
     InstallKeyPresetHook();
-    HookRemapControls();
-    LoadControllerSettings();
-    BuildKeyMap();
+    InstallControllerHooks();
+    if (keys == KeySource::kBuilt) {
+        BuildKeyMap();
+    } else {
+        FakeBuildKeyMapBody(&keyMap);
+    }
 }
 
 void FakeGameTest::GameKey(uint8_t code, bool down) {

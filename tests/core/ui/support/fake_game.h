@@ -16,7 +16,9 @@ namespace vantral {
 // Starts on the mission screen, with the default settings and the MODERN keys. Each test has its own process.
 class FakeGameTest : public GameFolderTest {
 public:
-    FakeGameTest();
+    // A game that loads its key map from its own options never builds one.
+    enum class KeySource { kBuilt, kLoaded };
+    explicit FakeGameTest(KeySource keys = KeySource::kBuilt);
 
     // As a real key does.
     void GameKey(uint8_t code, bool down);
