@@ -94,7 +94,6 @@ constexpr uint32_t kD3dBlendBothSrcAlpha = 12;
 constexpr uint32_t kD3dBlendBothInvSrcAlpha = 13;
 constexpr uint32_t kD3dTextureBlendModulate = 2;
 constexpr uint32_t kD3dCullNone = 1;
-constexpr uint32_t kD3dCullClockwise = 2;
 constexpr uint32_t kD3dCullAnticlockwise = 3;
 constexpr uint32_t kD3dCompareNever = 1;
 constexpr uint32_t kD3dCompareLessEqual = 4;

@@ -118,6 +118,28 @@ TEST_F(Renderer, ShowsDirectWritesToThePrimary) {
     EXPECT_EQ(written.BoxOf(kRed), (Box{80, 30, 320, 180}));
 }
 
+TEST_F(Renderer, DrawsThePointerItselfUntilTheGameRestoresWhatWasUnderIt) {
+    IDirectDrawSurface* pointer = MakePicture({32, 32}, std::vector<uint16_t>(32 * 32, kRed565));
+    IDirectDrawSurface* saved = MakeSurface({68, 64});
+    pointer->SetColorKey(kDdKeySrcBlt, &kKey);
+    const Rect under = {97, 100, 165, 164};
+    saved->BltFast(0, 0, game.back, &under, 0);
+    game.back->BltFast(100, 100, pointer, nullptr, kDdBltFastKeySrc);
+    EXPECT_PRED2(std::mem_fn(&Box::Near), Shot().BoxOf(kRed), (Box{155, 75, 179, 99}));
+    EXPECT_EQ(Shot().Count(kRed), 0);
+
+    // What is put back is keyed out altogether, so it could not wipe out a pointer that is in the picture.
+    constexpr ColourKey kBlackKey = {0, 0};
+    saved->SetColorKey(kDdKeySrcBlt, &kBlackKey);
+    game.back->BltFast(under.left, under.top, saved, nullptr, kDdBltFastKeySrc);
+    EXPECT_EQ(Shot().Count(kRed), 0);
+
+    // Without the save beforehand it is a picture like any other.
+    game.back->BltFast(100, 100, pointer, nullptr, kDdBltFastKeySrc);
+    game.back->BltFast(under.left, under.top, saved, nullptr, kDdBltFastKeySrc);
+    EXPECT_EQ(Shot().BoxOf(kRed), (Box{155, 75, 179, 99}));
+}
+
 TEST_F(Renderer, KeepsTheHoleThroughWhatTheGameDoesToItsPicture) {
     // Text through a lock.
     DrawMission(kBlueArgb);
