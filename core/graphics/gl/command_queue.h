@@ -25,6 +25,9 @@ public:
     // The render thread's loop: runs the commands in order, and sleeps while there are none.
     [[noreturn]] void Serve();
 
+    // For the render thread only: the ticket of the command that it is running.
+    [[nodiscard]] Ticket Running() const { return executedCount_ + 1; }
+
 private:
     std::mutex mutex_;
     std::condition_variable workCondition_;

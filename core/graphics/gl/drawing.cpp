@@ -179,6 +179,22 @@ std::optional<Uniforms> ApplyState(const gpu::DrawCall& call, Omissions omission
     return uniforms;
 }
 
+// Runs of draws share their state. Any other command between two of them may have disturbed it.
+std::optional<Uniforms> KeepOrApplyState(const gpu::DrawCall& call, Omissions omissions) {
+    static struct {
+        CommandQueue::Ticket next = 0;
+        gpu::DrawCall call;
+        Omissions omissions;
+        std::optional<Uniforms> uniforms;
+    } run;
+    const CommandQueue::Ticket ticket = RenderQueue().Running();
+    if (ticket != run.next || call != run.call || omissions != run.omissions) {
+        run = {.call = call, .omissions = omissions, .uniforms = ApplyState(call, omissions)};
+    }
+    run.next = ticket + 1;
+    return run.uniforms;
+}
+
 Omissions OmissionsOf(const gpu::CB& constants) {
     return {.lighting = constants.vertexKind != gpu::VertexKind::kUnlit,
             .skyAndWater =
@@ -241,7 +257,7 @@ using namespace gpu_gl;
 
 void Draw(const DrawCall& call, const CB& constants, const Matrix& worldView, Mesh mesh) {
     RenderQueue().Enqueue([call, constants, worldView, mesh = std::move(mesh)] {
-        if (const std::optional<Uniforms> uniforms = ApplyState(call, OmissionsOf(constants))) {
+        if (const std::optional<Uniforms> uniforms = KeepOrApplyState(call, OmissionsOf(constants))) {
             gl.Uniform4fv(uniforms->worldView, worldView.size(), worldView[0].data());
             UploadConstants(kSceneBinding, sceneConstants, constants);
             DrawMesh(mesh);

@@ -112,6 +112,8 @@ struct DrawCall {
     float depthBias = 0;
     Vec4 viewport{};  // x, y, width, height
     Rect scissor{};
+
+    bool operator==(const DrawCall&) const = default;
 };
 
 inline Vec4 ViewportOf(const Rect& rect) {
