@@ -82,7 +82,7 @@ TEST(Menus, TheDisplayRowPutsTheRunningGameIntoAWindowAndBack) {
     player.Start();
     player.Enter(kOptionsButton, "options");
     player.Click(kAdvancedEntry);
-    Choose(player, 0, 1);
+    player.Choose(0, 1);
     player.AwaitLog("(windowed)");
     player.AwaitLog("swap chain 640x480");
 
