@@ -53,8 +53,8 @@ def windows_program(*arguments):
 
 
 def programs():
-    sources = ["guests/hello.c", "guests/crossings.c", "guests/division.c", "guests/idioms/routines.S"]
-    return [windows_program(STANDIN / source) for source in sources]
+    guests = ["hello.c", "crossings.c", "division.c", "idioms/*.[cS]"]
+    return [windows_program("-Wl,--entry=_GuestMain", *sorted(STANDIN.glob(f"guests/{guest}"))) for guest in guests]
 
 
 def as_rainbow_six(program):
