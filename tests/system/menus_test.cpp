@@ -119,10 +119,14 @@ TEST(Menus, RemapKeepsPresetsAndEditsInTheSettingsFile) {
 
     player.Click(kGamepadPage);
     player.AwaitColour({510, 440}, kBrightButton);
-    player.MoveTo(RemapRow(1));
-    player.Tap("A");
-    player.Tap("X");
-    player.AwaitSetting("GamepadCustom", "RT", "ChangeMagazine");
+    player.Click(RemapRow(1));
+    // The button can overtake the click, and then does nothing.
+    player.Await(
+        [&] {
+            player.Tap("X");
+            return player.installation.Setting("GamepadCustom", "RT") == "ChangeMagazine";
+        },
+        "the swapped binding");
     ChoosePreset(player, 1);
     player.AwaitSetting("Gamepad", "RT", "Fire");
     player.Tap("B");

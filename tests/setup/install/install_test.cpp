@@ -6,7 +6,9 @@
 #include "common/game_data.h"
 #include "common/game_profile.h"
 #include "common/text.h"
+#include "setup/files/files.h"
 #include "setup/install/payload.h"
+#include "setup/install/recompile.h"
 #include "tests/setup/installer_writer/installer_writer.h"
 #include "tests/setup/support/setup_fixture.h"
 
@@ -206,9 +208,14 @@ TEST_F(WholeInstall, SaysWhatCannotBeWritten) {
     const ObeyFileModes modes;
     fs::permissions(dest, fs::perms::owner_write, fs::perm_options::remove);
     ExpectRefusal(Between(game, dest + "new"), "Could not create " + dest + "new/");
-    ExpectRefusal(NotRecompiled("could not create " + dest + "Vantral setup - recompiling\\"));
-    fs::permissions(dest + "libavutil.so.59", fs::perms::owner_read);
     ExpectRefusal("Could not write " + dest + "libavutil.so.59");
+
+    // An install stops at the libraries, so this step is asked on its own.
+    GameExecutable rainbowSix{.bytes = ReadWholeFile(game + "RainbowSix.exe").value()};
+    std::optional<GameExecutable> noEagleWatch;
+    hooks.errors.clear();
+    EXPECT_FALSE(RecompileGames(payload, dest, rainbowSix, noEagleWatch, hooks));
+    EXPECT_EQ(hooks.errors, NotRecompiled("could not create " + dest + "Vantral setup - recompiling\\"));
     fs::permissions(dest, fs::perms::owner_all);
 }
 
