@@ -56,7 +56,7 @@ void ExpectOneOrderInNoGameTime(Player& player, const std::function<void()>& ope
 TEST(Controllers, PlayAMissionAndGiveAGoCodeWhileTimeStandsStill) {
     Player player(kWidth, kHeight);
     player.installation.Set("Debug", "LogLevel", "2");
-    player.Start({.arguments = {"report-look"}});
+    player.Start();
 
     // B, as Escape, and the right stick, as an arrow key, are still held when the mission begins.
     player.Enter(kPlanningButton, "planning");
@@ -74,15 +74,12 @@ TEST(Controllers, PlayAMissionAndGiveAGoCodeWhileTimeStandsStill) {
     player.display.PressKey("e");
     player.AwaitReport("training: Hold down E to pick the lock.\r\nThe second line stays.");
     player.AwaitReport("training: The left mouse button fires.  R reloads.");
+    player.AwaitReport("action 17 up");
     player.Tap("A");
     player.AwaitReport("training: RT fires.  The X button reloads.");
 
     player.Tap("B");
     player.AwaitLog("controllers: rumble 2 at 22.5 m");
-    player.Pad("axis RX 1");
-    player.Await([&] { return std::regex_search(player.installation.Report(), std::regex("look [1-9]")); },
-                 "a turn to the right");
-    player.Pad("axis RX 0");
 
     player.display.Xdotool({"mousedown", "1"});
     player.AwaitReport("action 16 down");
@@ -109,6 +106,24 @@ TEST(Controllers, PlayAMissionAndGiveAGoCodeWhileTimeStandsStill) {
     player.Tap("START");
     player.AwaitReport("stand-in: title");
     player.AwaitReport("action 16 up");
+}
+
+// Mouse-look counts as ended after a quarter of a second, which one drawn frame can take here.
+TEST(Controllers, TurnTheViewWithTheRightStick) {
+    Player player(kWidth, kHeight);
+    player.Start({.arguments = {"report-look"}, .draws = false});
+    player.Enter(kPlayButton, "mission");
+    // The pointer was on the button, so the first frames may report a movement of their own.
+    player.display.PressKey("r");
+    player.AwaitReport("action 35 up");
+    const size_t before = player.installation.Report().size();
+    player.Pad("axis RX 1");
+    player.Await(
+        [&] {
+            const std::string since = player.installation.Report().substr(before);
+            return std::regex_search(since, std::regex("look [1-9]"));
+        },
+        "a turn to the right");
 }
 
 TEST(Controllers, SwitchedOffLeaveTheKeyboardItsGoCodesAndTheWheelItsWeapons) {

@@ -150,7 +150,7 @@ TEST_P(SetupWindow, ANewPlayerInstallsBothGamesAndPlays) {
     } else {
         display.PressKey("alt+F4");
     }
-    EXPECT_EQ(setup.Wait(), 0);
+    EXPECT_EQ(setup.Wait(), 0) << setup.Output();
 
     EXPECT_EQ(Slurp(installed / "data/save/alpha.cmp"), "campaign");
     EXPECT_TRUE(fs::exists(installed / "mpack/text/interface/german"));

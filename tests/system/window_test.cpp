@@ -173,7 +173,11 @@ TEST_P(GameWindowGeometry, MapsThePointerOntoThePicture) {
     EXPECT_TRUE(running.WaitForReport("pointer 160,160;"));
     display.MoveMouse(geometry.screenWidth - 1, geometry.screenHeight - 1);
     EXPECT_TRUE(running.WaitForReport("pointer 639,479;"));
-    display.PressKey("alt+F4");
+    // The window manager can miss a display's first keys, as it grabs its shortcuts anew for that keyboard.
+    ASSERT_TRUE(running.WaitFor([&] {
+        display.PressKey("alt+F4");
+        return !running.Process().Running();
+    }));
     EXPECT_EQ(running.Wait(), 0);
 }
 
