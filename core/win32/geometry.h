@@ -28,9 +28,8 @@ constexpr PointF ToPointF(Point point) {
 constexpr Size SizeOf(const Rect& rect) { return {rect.Width(), rect.Height()}; }
 constexpr Rect WholeRect(Size size) { return {0, 0, size.width, size.height}; }
 
-constexpr Rect RectAt(Point corner, Size size) {
-    return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
-}
+constexpr Rect RectAt(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
+constexpr Rect RectAt(Point corner, Size size) { return RectAt(corner.x, corner.y, size.width, size.height); }
 
 constexpr Rect Centred(const Rect& area, Size size) {
     return RectAt({area.left + (area.Width() - size.width) / 2, area.top + (area.Height() - size.height) / 2},

@@ -10,8 +10,6 @@ constexpr int kMenuHeight = 480;
 
 enum class Direction { kUp, kDown, kLeft, kRight };
 
-constexpr Rect RectAt(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
-
 constexpr Rect MovedDown(const Rect& rect, int units) {
     return {rect.left, rect.top + units, rect.right, rect.bottom + units};
 }

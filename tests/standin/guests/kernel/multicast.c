@@ -45,10 +45,13 @@ int GuestMain(void) {
     CHECK_EQ(SET_OPTION(sender, IP_MULTICAST_IF, membership.imr_interface), 0);
 
     // A datagram to the member's own address follows each one to the group, so that no read waits for ever.
+    // The kernel may deliver the two in either order.
     CHECK_EQ(SET_OPTION(member, IP_ADD_MEMBERSHIP, membership), 0);
     Send(sender, "g", group, address);
     Send(sender, "m", loopback, address);
-    CHECK(Receive(member) == 'g' && Receive(member) == 'm');
+    const char first = Receive(member);
+    const char second = Receive(member);
+    CHECK((first == 'g' && second == 'm') || (first == 'm' && second == 'g'));
 
     CHECK_EQ(SET_OPTION(member, IP_DROP_MEMBERSHIP, membership), 0);
     Send(sender, "g", group, address);
