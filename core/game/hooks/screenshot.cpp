@@ -26,7 +26,8 @@ void GAME_CDECL PickScreenshotName() {
 }  // namespace
 
 void HookScreenshotRoutine() {
-    if (GameBytesAre(currentGameProfile->screenshotFn, kScreenshotPrologue)) {
+    if (currentGameProfile->screenshotFn != 0 &&
+        GameBytesAre(currentGameProfile->screenshotFn, kScreenshotPrologue)) {
         PatchJump(currentGameProfile->screenshotFn, PickScreenshotName);
     } else {
         LogPrintf("screenshot: the game's routine was not recognised");

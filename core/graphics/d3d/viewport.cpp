@@ -162,7 +162,9 @@ HRESULT Viewport::DeleteLight(IDirect3DLight* light) {
 
 HRESULT Viewport::NextLight(IDirect3DLight* light, IDirect3DLight** next, uint32_t flags) {
     const std::lock_guard lock(graphicsLock);
-    return HandOutNext(next, lights_, Light::From(light), flags);
+    // Unlike the device's viewports, a light asked for with both flags is the first.
+    const uint32_t order = (flags & kD3dNextHead) != 0 ? kD3dNextHead : flags;
+    return HandOutNext(next, lights_, Light::From(light), order);
 }
 
 }  // namespace vantral

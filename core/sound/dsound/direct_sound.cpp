@@ -30,6 +30,7 @@ public:
     HRESULT GAME_API CreateSoundBuffer(const SoundBufferDesc* desc, IDirectSoundBuffer** buffer,
                                        IUnknown* /*outer*/) override {
         NoteUse("CreateSoundBuffer");
+        StoreIfAsked(buffer, nullptr);
         return IsWholeRecord(desc) && buffer != nullptr ? SoundBufferCreate(*desc, *buffer)
                                                         : kInvalidArgument;
     }

@@ -113,6 +113,7 @@ static void CheckLights(IDirect3D* first, const Scene* scene) {
     OK(viewport, AddLight, lights[0]);
     OK(viewport, AddLight, lights[1]);
     CHECK(OK(viewport, NextLight, NULL, &found, D3DNEXT_HEAD) && found == lights[0]);
+    CHECK(OK(viewport, NextLight, NULL, &found, D3DNEXT_HEAD | D3DNEXT_TAIL) && found == lights[0]);
     CHECK(OK(viewport, NextLight, found, &found, D3DNEXT_NEXT) && found == lights[1]);
     GIVES(D3DERR_NOVIEWPORTS, viewport, NextLight, found, &found, D3DNEXT_NEXT);
     OK(viewport, DeleteLight, lights[1]);

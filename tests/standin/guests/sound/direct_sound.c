@@ -41,7 +41,9 @@ static void CheckDevice(void) {
     OK(IDirectSound_QueryInterface(sound, &IID_IDirectSound, &same));
     CHECK_EQ(IDirectSound_Release(sound), 1);
 
-    IDirectSoundBuffer* refused;
+    IDirectSoundBuffer* refused = (IDirectSoundBuffer*)sound;
+    const DSBUFFERDESC tooShort = {sizeof(DSBUFFERDESC1) - 1, 0, 100, 0, &stereo16};
+    CHECK(IDirectSound_CreateSoundBuffer(sound, &tooShort, &refused, NULL) == DSERR_INVALIDPARAM && !refused);
     CHECK_EQ(Create(0, 3, &stereo16, &refused), DSERR_BADFORMAT);
     CHECK_EQ(Create(0, 100, &(WAVEFORMATEX){WAVE_FORMAT_PCM, 1, 22050, 0, 3, 24}, &refused), DSERR_BADFORMAT);
 }
