@@ -22,8 +22,10 @@ uint64_t MonotonicMicros() {
 
 const uint64_t clockBase = MonotonicMicros();
 
+// Each byte becomes the code unit of its own value.
 void WidenName(std::string_view name, std::span<char16_t> field) {
-    std::ranges::copy(name.substr(0, field.size() - 1), field.begin());
+    std::ranges::transform(name.substr(0, field.size() - 1), field.begin(),
+                           [](char byte) { return char16_t{static_cast<uint8_t>(byte)}; });
 }
 
 }  // namespace

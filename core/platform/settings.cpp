@@ -157,7 +157,8 @@ std::string SettingsReadOrAdd(std::string_view section, std::string_view key, st
 }
 
 std::string SettingsReadChoice(std::string_view section, std::string_view key, std::string_view fallback) {
-    std::string text = ToLower(SettingsReadOrAdd(section, key, fallback));
+    constexpr size_t kLongestChoice = 63;
+    std::string text = ToLower(SettingsReadOrAdd(section, key, fallback).substr(0, kLongestChoice));
     text = text.substr(0, text.find_first_of(";/"));
     std::erase_if(text, [](char c) { return !IsLetter(c) && !IsDigit(c); });
     return text;

@@ -68,9 +68,9 @@ void SizeGameWindow(HWND hwnd, Size game) {
     if (windowed) {
         const Rect area = Centred(usable, WindowedClientSize(game, SizeOf(usable), settings));
         PlatformSetFullScreen(hwnd, false);
-        Restyle(hwnd, kWsCaption | kWsSysMenu | kWsMinimizeBox, kHwndNoTopmost, area);
+        Restyle(hwnd, kWsVisible | kWsCaption | kWsSysMenu | kWsMinimizeBox, kHwndNoTopmost, area);
     } else {
-        Restyle(hwnd, kWsPopup, kHwndTop, bounds);
+        Restyle(hwnd, kWsPopup | kWsVisible, kHwndTop, bounds);
         // Being as large as the display is not enough: a desktop may push such a window below its panel.
         PlatformSetFullScreen(hwnd, true);
     }
