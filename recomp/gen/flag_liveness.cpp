@@ -8,7 +8,8 @@ namespace {
 struct FlagUse {
     FlagSet reads = 0;
     FlagSet writes = 0;
-    bool counted = false;  // a shift or rotation, which writes nothing when its count is 0
+    bool counted = false;   // a shift or rotation, which writes nothing when its count is 0
+    bool rotation = false;  // taken to read cf and of even when its count is an immediate 0
 };
 
 // A repeated compare or scan changes nothing when ecx is 0, so it passes the flags on.
@@ -17,7 +18,7 @@ const MnemonicTable<FlagUse> flagUseTable = {
     {"adc sbb", {kCf, kAllFlags}},
     {"inc dec", {0, kAllFlags & ~kCf}},
     {"shl sal shr sar shld shrd", {0, kAllFlags, true}},
-    {"rol ror", {0, kCf | kOf, true}},
+    {"rol ror", {0, kCf | kOf, true, true}},
     {"rcl rcr", {kCf | kOf, kCf | kOf}},
     {"lahf pushfd pushf scasb scasw scasd cmpsb cmpsw cmpsd", {kAllFlags, 0}},
     {"sahf", {0, kAllFlags & ~kOf}},
@@ -34,10 +35,11 @@ FlagUse FlagUseOf(const X86Instruction& insn) {
     if (use == nullptr) {
         return {};
     }
-    if (use->counted && !insn.LastOperand().IsImmediate()) {
-        return {use->writes, 0};
+    const X86Operand& count = insn.LastOperand();
+    if (use->counted && (!count.IsImmediate() || count.ShiftCount() == 0)) {
+        return {(count.IsImmediate() && !use->rotation) ? 0U : use->writes, 0};
     }
-    return use->counted && insn.LastOperand().ShiftCount() == 0 ? FlagUse{} : *use;
+    return *use;
 }
 
 }  // namespace

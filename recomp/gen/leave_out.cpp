@@ -1,5 +1,6 @@
 #include "recomp/gen/leave_out.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "recomp/x86/opcodes.h"
@@ -60,7 +61,7 @@ private:
 uint32_t KeepWhatTheGameReads(const GeneratorReport& report, KeptBytes& kept) {
     uint32_t added = 0;
     for (const DataRead& read : report.dataReads) {
-        for (uint64_t offset = 0; offset < read.size; ++offset) {
+        for (uint64_t offset = 0; offset < std::max(read.size, 1U); ++offset) {
             added += kept.KeepInstructionAround(read.address + offset);
         }
     }

@@ -34,16 +34,27 @@ public:
             } else if (rest.starts_with("/*")) {
                 SkipPast("*/", 2);
             } else if (rest.starts_with('"')) {
-                SkipPast("\"", 1);
+                SkipStringLiteral();
                 atStatementStart_ = false;
             } else {
                 Punctuation(text_[position_++]);
             }
         }
+        // An assignment that no ";" ends is not relied on to have replaced the value.
+        if (pendingKill_ != 0) {
+            events_.push_back({RegisterEvent::kUse, pendingKill_});
+        }
         return std::move(events_);
     }
 
 private:
+    void SkipStringLiteral() {
+        for (++position_; position_ < text_.size() && text_[position_] != '"'; ++position_) {
+            position_ += text_[position_] == '\\' ? 1 : 0;
+        }
+        ++position_;
+    }
+
     void SkipPast(std::string_view closing, size_t openingLength) {
         position_ = std::min(text_.find(closing, position_ + openingLength), text_.size()) + closing.size();
     }
@@ -54,7 +65,8 @@ private:
                 {after.find("LOAD") < after.find("return") ? RegisterEvent::kSave : RegisterEvent::kLeave});
         } else if (name == "LOAD") {
             events_.push_back({RegisterEvent::kLoad});
-        } else if (const auto number = RegisterLocalNumber(name); number && !before.ends_with("->")) {
+        } else if (const auto number = RegisterLocalNumber(name);
+                   number && !before.ends_with("->") && !before.ends_with('.')) {
             after.remove_prefix(std::min(after.find_first_not_of(' '), after.size()));
             Reference(1U << *number, before, after);
         }
@@ -62,7 +74,7 @@ private:
 
     void Reference(RegisterSet reg, std::string_view before, std::string_view after) {
         if (after.starts_with('=') && !after.starts_with("==")) {
-            if (atStatementStart_ && braces_ == 0 && parentheses_ == 0) {
+            if (atStatementStart_ && braces_ == 0 && parentheses_ == 0 && pendingKill_ == 0) {
                 pendingKill_ = reg;
             } else {
                 events_.push_back({RegisterEvent::kDefine, reg});

@@ -24,8 +24,12 @@ int StackIndex(const X86Operand& operand) { return RegisterNumber(Register::kSt0
 
 std::string MemoryLoadText(const X86Instruction& insn) {
     const int bits = 8 * insn.operands[0].size;
+    const bool integer = insn.mnemonic.starts_with("fi");
+    if (integer ? bits != 16 && bits != 32 && bits != 64 : bits != 32 && bits != 64 && bits != 80) {
+        throw Unsupported("x87 operand size");
+    }
     const std::string address = AddressText(insn.operands[0]);
-    if (insn.mnemonic.starts_with("fi")) {
+    if (integer) {
         return CText("(fp_t)(int%d_t)R%d(%s)", bits, bits, address);
     }
     return bits == 80 ? CText("RF80(%s)", address) : CText("(fp_t)RF%d(%s)", bits, address);
@@ -78,6 +82,9 @@ void StoreReal(X87Run& stack, BodyInstruction& insn, const char*) {
     const X86Operand& destination = insn.operands[0];
     const std::string value = stack.Name(0);
     if (destination.IsMemory()) {
+        if (destination.size != 4 && destination.size != 8 && destination.size != 10) {
+            throw Unsupported("fst size");
+        }
         const char* cast = destination.size == 4 ? "(float)" : (destination.size == 8 ? "(double)" : "");
         insn.Emit("WF%d(%s, %s%s);", 8 * destination.size, AddressText(destination), cast, value);
     } else if (StackIndex(destination) != 0) {

@@ -32,6 +32,14 @@ TEST(Generator, WritesAFunctionWithOnlyTheLoadsStoresAndFlagsThatItNeeds) {
                   "}\n"));
 }
 
+// A rotation by 0 is taken to read the carry and the overflow, so the addition before it must write them.
+TEST(Generator, KeepsTheFlagsThatARotationByNothingIsTakenToRead) {
+    const std::string text = TextOf("entry: add eax, ebx; rol eax, 0; ret");
+    EXPECT_THAT(text, HasSubstr("cf = "));
+    EXPECT_THAT(text, HasSubstr("of = "));
+    EXPECT_THAT(text, Not(HasSubstr("zf = ")));
+}
+
 TEST(Generator, TurnsWhatItCannotTranslateIntoStops) {
     const std::pair<std::string, std::string> rows[] = {
         {"shrd eax, edx, 1", "shrd: instruction"},
