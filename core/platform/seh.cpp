@@ -110,8 +110,7 @@ void SehUnhandled(ExceptionRecord& record, CpuContext& context) {
 
 }  // namespace
 
-void GAME_API SehRaise(uint32_t code, uint32_t flags, uint32_t count, const uint32_t* arguments) {
-    const uint32_t caller = AddressOf(__builtin_return_address(0));
+void SehRaise(uint32_t code, uint32_t flags, uint32_t count, const uint32_t* arguments, uint32_t caller) {
     ExceptionRecord record = {.code = code, .flags = flags & kExceptionNoncontinuable, .address = caller};
     if (arguments != nullptr) {
         record.parameterCount = std::min<uint32_t>(count, std::size(record.parameters));
@@ -124,19 +123,18 @@ void GAME_API SehRaise(uint32_t code, uint32_t flags, uint32_t count, const uint
     }
 }
 
-uint32_t GAME_API SehUnwind(ExceptionFrame* targetFrame, void* targetAddress, ExceptionRecord* record,
-                            uint32_t returnValue) {
-    void* const caller = __builtin_return_address(0);
-    if (targetAddress != nullptr && targetAddress != caller) {
+uint32_t SehUnwind(ExceptionFrame* targetFrame, void* targetAddress, ExceptionRecord* record,
+                   uint32_t returnValue, uint32_t caller) {
+    if (targetAddress != nullptr && AddressOf(targetAddress) != caller) {
         LogOnce("seh-unwind-ip", "exceptions: RtlUnwind asked to go on at %p (its caller is at %p)",
-                targetAddress, caller);
+                targetAddress, PointerAt(caller));
     }
-    ExceptionRecord ownRecord = {.code = kStatusUnwind, .address = AddressOf(caller)};
+    ExceptionRecord ownRecord = {.code = kStatusUnwind, .address = caller};
     if (record == nullptr) {
         record = &ownRecord;
     }
     record->flags |= kExceptionUnwinding | (targetFrame == nullptr ? kExceptionExitUnwind : 0);
-    CpuContext context = {.contextFlags = kContextFull, .eax = returnValue, .eip = AddressOf(caller)};
+    CpuContext context = {.contextFlags = kContextFull, .eax = returnValue, .eip = caller};
 
     ThreadBlock* const block = CurrentThreadBlock();
     while (block != nullptr && !IsChainEnd(block->exceptionList) && block->exceptionList != targetFrame) {

@@ -63,11 +63,10 @@ enum class ExceptionDisposition : int32_t { kContinueExecution, kContinueSearch,
 constexpr int32_t kFilterContinueExecution = -1;
 constexpr int32_t kFilterExecuteHandler = 1;
 
-// RaiseException and RtlUnwind. Both read their return address, so the game's imports are bound to them
-// directly.
-void GAME_API SehRaise(uint32_t code, uint32_t flags, uint32_t count, const uint32_t* arguments);
-uint32_t GAME_API SehUnwind(ExceptionFrame* targetFrame, void* targetAddress, ExceptionRecord* record,
-                            uint32_t returnValue);
+// RaiseException and RtlUnwind, for a call that returns to `caller`. They run on the caller's stack.
+void SehRaise(uint32_t code, uint32_t flags, uint32_t count, const uint32_t* arguments, uint32_t caller);
+uint32_t SehUnwind(ExceptionFrame* targetFrame, void* targetAddress, ExceptionRecord* record,
+                   uint32_t returnValue, uint32_t caller);
 
 // Gives the previous filter.
 void* SehSetUnhandledFilter(void* filter);

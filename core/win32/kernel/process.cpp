@@ -1,6 +1,7 @@
 #include "core/win32/kernel/process.h"
 
 #include "core/game/api_table.h"
+#include "core/game/runtime/transitions.h"
 #include "core/game/save_backup.h"
 #include "core/platform/errors.h"
 #include "core/platform/log.h"
@@ -64,6 +65,17 @@ HRESULT GAME_API CoInitialize(void* /*reserved*/) { return kOk; }
 
 void GAME_API CoUninitialize() {}
 
+// Both tell the game's handlers where they were called from, which for recompiled code is not the runtime.
+void GAME_API RaiseException(uint32_t code, uint32_t flags, uint32_t count, const uint32_t* arguments) {
+    SehRaise(code, flags, count, arguments, RealReturnAddress(AddressOf(__builtin_return_address(0))));
+}
+
+uint32_t GAME_API RtlUnwind(ExceptionFrame* targetFrame, void* targetAddress, ExceptionRecord* record,
+                            uint32_t returnValue) {
+    return SehUnwind(targetFrame, targetAddress, record, returnValue,
+                     RealReturnAddress(AddressOf(__builtin_return_address(0))));
+}
+
 }  // namespace
 
 void RegisterProcessApis() {
@@ -76,8 +88,8 @@ void RegisterProcessApis() {
                                 {"GetSystemInfo", GetSystemInfo},
                                 {"SetErrorMode", SetErrorMode},
                                 {"FormatMessageA", FormatMessageA},
-                                {"RaiseException", SehRaise},
-                                {"RtlUnwind", SehUnwind},
+                                {"RaiseException", RaiseException},
+                                {"RtlUnwind", RtlUnwind},
                                 {"SetUnhandledExceptionFilter", SetUnhandledExceptionFilter},
                                 {"UnhandledExceptionFilter", UnhandledExceptionFilter},
                             });

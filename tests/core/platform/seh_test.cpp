@@ -16,6 +16,9 @@ using testing::ElementsAre;
 using testing::ExitedWithCode;
 using testing::HasSubstr;
 
+// Where a raise or an unwind says it was called from.
+constexpr uint32_t kCaller = 0x401234;
+
 // A link of the chain, made as the game makes one: on the stack, through fs:[0].
 class Guard : public ExceptionFrame {
 public:
@@ -103,17 +106,18 @@ TEST_F(Exceptions, OneRaisedInsideAHandlerIsNestedUpToThatHandlersFrame) {
             if (record.code == 100) {
                 EXPECT_EQ(record.parameterCount, 15U);
                 EXPECT_EQ(record.parameters[14], 14U);
-                SehRaise(200, 0, 0, nullptr);
+                SehRaise(200, 0, 0, nullptr, kCaller);
             }
             return kContinueSearch;
         });
-        const Guard inner([&](ExceptionRecord& record, CpuContext&) {
+        const Guard inner([&](ExceptionRecord& record, CpuContext& context) {
+            EXPECT_TRUE(record.address == kCaller && context.eip == kCaller);
             calls.push_back({2, record.code, record.flags});
             return kContinueSearch;
         });
         uint32_t arguments[20];
         std::iota(std::begin(arguments), std::end(arguments), 0);
-        SehRaise(100, 0xF0, 20, arguments);
+        SehRaise(100, 0xF0, 20, arguments, kCaller);
 
         const decltype(calls) expected = {{2, 100, 0}, {1, 100, 0}, {2, 200, kExceptionNestedCall},
                                           {1, 200, 0}, {0, 200, 0}, {0, 100, 0}};
@@ -132,9 +136,9 @@ TEST_F(Exceptions, UnwindingCallsAndUnlinksEachFrameBeforeTheTarget) {
         Guard outer(note);
         const Guard middle(note);
         const Guard inner(note);
-        EXPECT_EQ(SehUnwind(&outer, nullptr, nullptr, 42), 42U);
+        EXPECT_EQ(SehUnwind(&outer, nullptr, nullptr, 42, kCaller), 42U);
         EXPECT_EQ(CurrentThreadBlock()->exceptionList, &outer);
-        SehUnwind(nullptr, nullptr, nullptr, 0);
+        SehUnwind(nullptr, nullptr, nullptr, 0, kCaller);
         EXPECT_EQ(AddressOf(CurrentThreadBlock()->exceptionList), 0xFFFFFFFF);
         EXPECT_THAT(flags, ElementsAre(2, 2, 6));
     });
@@ -159,13 +163,13 @@ TEST_F(Exceptions, WhatCannotGoOnEndsTheProcessWithItsCode) {
     const auto raiseUnder = [](ExceptionDisposition answer, uint32_t code, uint32_t flags) {
         OnGameThread([=] {
             const Guard guard([=](auto&, auto&) { return answer; });
-            SehRaise(code, flags, 0, nullptr);
+            SehRaise(code, flags, 0, nullptr, kCaller);
         });
     };
     const auto raiseUnderForeignFrame = [] {
         static ExceptionFrame notOnTheStack{};
         CurrentThreadBlock()->exceptionList = &notOnTheStack;
-        SehRaise(0x14, 0, 0, nullptr);
+        SehRaise(0x14, 0, 0, nullptr, kCaller);
     };
     EXPECT_EXIT(raiseUnder(kContinueSearch, 0x11, 0), ExitedWithCode(0x11), "");
     EXPECT_EXIT(raiseUnder(kContinueExecution, 0x12, kExceptionNoncontinuable), ExitedWithCode(0x12), "");

@@ -74,8 +74,12 @@ RECOMPILED(ContinueInCatch,
            "mov 4(%esp), %ebp; add $12, %ebp; call _GuardedCatch; mov -16(%ebp), %esp; jmp *%eax");
 void ContinueInCatch(void* frame);
 
+// Where the game's handlers are told that Throw raised its exception: just after its call.
+extern const char throwReturn[];
+
 int FrameHandler(EXCEPTION_RECORD* record, void* frame) {
     if (!(record->ExceptionFlags & EXCEPTION_UNWINDING)) {
+        CHECK(record->ExceptionAddress == throwReturn);
         RtlUnwind(frame, NULL, record, NULL);
         ContinueInCatch(frame);
     }
@@ -83,7 +87,8 @@ int FrameHandler(EXCEPTION_RECORD* record, void* frame) {
 }
 
 // RaiseException does not return, and without padding the next function would not be found.
-RECOMPILED(Throw, "push $0; push $0; push $1; push $0xE06D7363; call *__imp__RaiseException@16; int3");
+RECOMPILED(Throw,
+           "push $0; push $0; push $1; push $0xE06D7363; call *__imp__RaiseException@16; _throwReturn: int3");
 void Throw(int unused);
 
 static void ThrowFromBelow(int nativeCalls) {
