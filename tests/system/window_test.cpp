@@ -116,11 +116,17 @@ TEST(MessageBoxes, GiveTheChosenButton) {
     const Installation game("windows");
     RunningGame running =
         game.Start({.arguments = {"boxes"}, .display = &display, .environment = {{"LC_ALL", "C.UTF-8"}}});
+    // The window manager can make a box active a moment before it has the keyboard, and a box acts on a key
+    // only when it sees both its press and its release, so a key that made no difference is pressed again.
     const auto answer = [&](const std::string& title, const std::string& key) {
-        ASSERT_TRUE(running.WaitFor([&] {
+        const auto shown = [&] {
             return display.Xdotool({"getactivewindow", "getwindowname"}) == title + "\n";
+        };
+        ASSERT_TRUE(running.WaitFor(shown));
+        ASSERT_TRUE(running.WaitFor([&] {
+            display.PressKey(key);
+            return WaitUntil([&] { return !shown(); }, std::chrono::seconds(3));
         }));
-        display.PressKey(key);
     };
     answer("Café", "Escape");
     answer("Second", "Return");
