@@ -82,13 +82,15 @@ bool RenamePath(std::string_view from, std::string_view to) {
     return std::rename(ResolveGamePath(from).c_str(), ResolveGamePath(to).c_str()) == 0;
 }
 
-bool MakeFolders(std::string_view path) {
+bool MakeFolders(std::string_view path) { return MakeHostFolders(ResolveGamePath(AbsolutePath(path))); }
+
+bool MakeHostFolders(const std::string& hostPath) {
     fs::path folder;
-    for (const fs::path& component : fs::path(ResolveGamePath(AbsolutePath(path)))) {
+    for (const fs::path& component : fs::path(hostPath)) {
         folder /= component;
         mkdir(folder.c_str(), kFolderMode);
     }
-    return PathIsFolder(folder.native());
+    return HostPathIsFolder(folder.native());
 }
 
 void RemoveTree(std::string_view folder) {

@@ -28,6 +28,8 @@ bool RenamePath(std::string_view from, std::string_view to);
 
 // Makes the folder and its missing parents; true when it is a folder afterwards.
 bool MakeFolders(std::string_view path);
+// The same for a host path, made as spelled even beside a folder whose name differs only in case.
+bool MakeHostFolders(const std::string& hostPath);
 
 // Follows no symbolic link, so nothing outside the folder is touched.
 void RemoveTree(std::string_view folder);

@@ -23,6 +23,12 @@ std::string NormaliseSeparators(std::string_view path) {
     return result;
 }
 
+std::string CanonicalFolder(const std::string& hostPath) {
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(hostPath, error);
+    return FolderWithSlash(error ? hostPath : real.native());
+}
+
 fs::path SpellingOnDisk(const fs::path& folder, const fs::path& name) {
     if (name.empty() || Exists(folder / name)) {
         return name;
@@ -51,9 +57,11 @@ std::string ResolveGamePath(std::string_view path) {
     return resolved;
 }
 
-bool PathIsFolder(std::string_view path) {
+bool PathIsFolder(std::string_view path) { return HostPathIsFolder(ResolveGamePath(path)); }
+
+bool HostPathIsFolder(const std::string& hostPath) {
     std::error_code error;
-    return fs::is_directory(ResolveGamePath(path), error);
+    return fs::is_directory(hostPath, error);
 }
 
 bool PathIsFile(std::string_view path) {
@@ -90,12 +98,9 @@ std::string AbsolutePath(std::string_view path) {
 
 std::string AbsoluteFolder(std::string_view path) { return FolderWithSlash(AbsolutePath(path)); }
 
-std::string RealFolder(std::string_view path) {
-    const std::string resolved = ResolveGamePath(AbsolutePath(path));
-    std::error_code error;
-    const fs::path real = fs::weakly_canonical(resolved, error);
-    return FolderWithSlash(error ? resolved : real.native());
-}
+std::string RealFolder(std::string_view path) { return CanonicalFolder(ResolveGamePath(AbsolutePath(path))); }
+
+std::string RealHostFolder(std::string_view path) { return CanonicalFolder(AbsolutePath(path)); }
 
 std::string ExeFolder() {
     std::error_code error;

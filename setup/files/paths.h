@@ -12,6 +12,7 @@ std::string ResolveGamePath(std::string_view path);
 
 bool PathIsFolder(std::string_view path);
 bool PathIsFile(std::string_view path);
+bool HostPathIsFolder(const std::string& hostPath);
 
 // The last component as the disk spells it; empty when the path does not exist.
 std::string ActualFileName(std::string_view path);
@@ -27,6 +28,8 @@ std::string AbsoluteFolder(std::string_view path);
 
 // Like AbsoluteFolder, with every symbolic link of the existing part followed.
 std::string RealFolder(std::string_view path);
+// The same for a host path: a component that does not exist as spelled is not looked for in other case.
+std::string RealHostFolder(std::string_view path);
 
 // The folder of the running program.
 std::string ExeFolder();

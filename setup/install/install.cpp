@@ -18,10 +18,12 @@
 namespace vantral {
 namespace {
 
-// A mistyped path in the window should not scatter folders over the disk.
+// The player names the destination as a host path, so a folder beside it whose name differs only in case is
+// never taken for it; below it, names match in any case as everywhere. A mistyped path in the window should
+// not scatter folders over the disk.
 bool PrepareDestination(const InstallRequest& request, SetupHooks& hooks) {
     const std::string folder = AbsoluteFolder(request.destination);
-    if (PathIsFolder(folder)) {
+    if (HostPathIsFolder(folder)) {
         return true;
     }
     const bool isDefault = !request.defaultDestination.empty() &&
@@ -30,7 +32,7 @@ bool PrepareDestination(const InstallRequest& request, SetupHooks& hooks) {
         return hooks.Fail("The folder " + folder +
                           " does not exist. Choose an existing folder (Browse can make a new one).");
     }
-    if (!MakeFolders(folder)) {
+    if (!MakeHostFolders(folder)) {
         return hooks.Fail("Could not create " + folder);
     }
     hooks.Info("Created " + folder);
@@ -69,8 +71,11 @@ private:
         if (request_.source.empty() || request_.destination.empty()) {
             return hooks_.Fail("Choose the Rainbow Six folder and the folder to install Vantral in.");
         }
-        // A symbolic link can make two unlike paths the same folder.
-        return CheckApart(source_, destination_) && CheckApart(RealFolder(source_), RealFolder(destination_));
+        // A symbolic link can make two unlike paths the same folder. The destination is refused where either
+        // its own spelling or another case of it leads into the source.
+        const std::string realSource = RealFolder(source_);
+        return CheckApart(source_, destination_) && CheckApart(realSource, RealFolder(destination_)) &&
+               CheckApart(realSource, RealHostFolder(destination_));
     }
 
     bool CheckApart(const std::string& source, const std::string& destination) {
@@ -131,8 +136,9 @@ private:
 
     bool CheckEagleWatch() {
         // Rainbow Six's data would overwrite the player's files of the same names.
+        const std::string realEagleWatch = RealFolder(request_.eagleWatchSource);
         if (!eagleWatchSource_.inGameFolder &&
-            RealFolder(request_.eagleWatchSource) == RealFolder(destination_)) {
+            (realEagleWatch == RealFolder(destination_) || realEagleWatch == RealHostFolder(destination_))) {
             return hooks_.Fail("The destination must be a different folder from the Eagle Watch folder.");
         }
         hooks_.Info("Checking " + eagleWatchSource_.exe + " ...");

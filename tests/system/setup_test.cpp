@@ -210,5 +210,26 @@ TEST(SetupProgram, ReportsFailureInItsOutputAndItsExitCode) {
     EXPECT_THAT(window.output, HasSubstr("Vantral Setup: "));
 }
 
+// The archive unpacks to vantral/, and a player who then types Vantral means a folder of its own.
+TEST(SetupProgram, InstallsInTheFolderThatThePlayerSpells) {
+    const ScratchFolder scratch;
+    MakeSourceFolders(scratch / "source", "hello");
+    Spill(scratch / "vantral/vantral_setup", "the release");
+    const std::string installation = scratch / "Vantral/";
+
+    const FinishedProcess install =
+        RunProcess({BuildPath("dist/vantral_setup"), "--source", scratch / "source/RainbowSix", "--dest",
+                    scratch / "Vantral"});
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    EXPECT_THAT(install.output, HasSubstr("Created " + installation + "\n"));
+    EXPECT_THAT(install.output, HasSubstr("Vantral is installed in " + installation + "\n"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch / "vantral"), {}), 1);
+    EXPECT_EQ(Slurp(scratch / "vantral/vantral_setup"), "the release");
+    EXPECT_TRUE(fs::is_regular_file(installation + "Vantral"));
+    EXPECT_TRUE(fs::is_regular_file(installation + "data/Constants.txt"));
+    EXPECT_THAT(Slurp(installation + "Rainbow Six.desktop"),
+                HasSubstr("\nPath=" + (scratch / "Vantral").native() + "\n"));
+}
+
 }  // namespace
 }  // namespace vantral

@@ -140,6 +140,11 @@ TEST_F(WholeInstall, NeverWritesIntoTheSource) {
     ExpectRefusal(Between(game, link), same);
     ExpectRefusal(Between(link, game), same);
     ExpectRefusal(Between(game, scratch / "LINK/new/folder"), inside);
+    // The destination is made as spelled, so that spelling must not lead inside either.
+    fs::create_directory(scratch / "elsewhere");
+    fs::create_directory_symlink(scratch / "elsewhere", game + "out");
+    ExpectRefusal(Between(game, link + "/OUT"), inside);
+    fs::remove(game + "out");
 
     MakeEagleWatchCd();
     const Tree cdBefore = ReadTree(cd);
@@ -160,6 +165,9 @@ TEST_F(WholeInstall, NeverWritesIntoTheSource) {
 
 TEST_F(WholeInstall, CreatesOnlyTheDestinationThatItMay) {
     payload.clear();
+    // A folder whose name differs only in case is another folder.
+    const std::string sibling = scratch / "r6 INSTALLED";
+    fs::create_directory(sibling);
     InstallRequest request = {.source = game, .destination = dest};
     ExpectRefusal(request, "The folder " + dest +
                                " does not exist. Choose an existing folder (Browse can make a new one).");
@@ -170,6 +178,8 @@ TEST_F(WholeInstall, CreatesOnlyTheDestinationThatItMay) {
     request.defaultDestination = ToUpper(dest);
     ExpectRefusal(request, "This setup program is damaged (FFmpeg is missing from it).");
     EXPECT_THAT(hooks.log, HasSubstr("Created " + dest));
+    EXPECT_TRUE(fs::is_directory(dest));
+    EXPECT_TRUE(fs::is_empty(sibling));
 }
 
 TEST_F(WholeInstall, SaysWhatIsWrongWithTheGame) {
