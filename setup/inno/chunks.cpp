@@ -40,7 +40,24 @@ void UndoCallTransformation(Bytes& code) {
     }
 }
 
+// Capped so that the sum cannot wrap; an end beyond the cap is refused when it is read.
+uint64_t EndInChunk(const InnoDataEntry& entry) {
+    return std::min<uint64_t>(entry.chunkSuboffset, kMaxChunkContents) +
+           std::min<uint64_t>(entry.fileSize, kMaxChunkContents);
+}
+
 }  // namespace
+
+ChunkReader::ChunkReader(const InstallerFile& installer, uint32_t fileDataOffset,
+                         std::span<const InnoOutputFile> files)
+    : installer_(installer), fileDataOffset_(fileDataOffset) {
+    for (const InnoOutputFile& file : files) {
+        for (const InnoPiece& piece : file.pieces) {
+            uint64_t& end = chunkEnds_[piece.data.startOffset];
+            end = std::max(end, EndInChunk(piece.data));
+        }
+    }
+}
 
 Bytes ChunkReader::Read(const InnoDataEntry& entry) {
     const uint64_t chunkOffset = uint64_t{fileDataOffset_} + entry.startOffset;
@@ -70,7 +87,7 @@ Bytes ChunkReader::ReadCompressed(const InnoDataEntry& entry, uint64_t storedOff
         Bytes stored = installer_.Read(storedOffset, entry.chunkSize);
         const bool isLzma2 = ByteReader(stored).U8() <= kLastLzma2Property;
         stream_.emplace(isLzma2 ? LzmaStream::Method::kLzma2 : LzmaStream::Method::kLzma1, std::move(stored),
-                        kMaxChunkContents);
+                        LargestDictionary(entry));
         cachedChunk_ = entry.startOffset;
         steps_.assign(1, {});
     }
@@ -88,6 +105,12 @@ Bytes ChunkReader::ReadCompressed(const InnoDataEntry& entry, uint64_t storedOff
         bytes.insert(bytes.end(), wanted.begin(), wanted.end());
     }
     return bytes;
+}
+
+uint32_t ChunkReader::LargestDictionary(const InnoDataEntry& entry) const {
+    const auto chunk = chunkEnds_.find(entry.startOffset);
+    const uint64_t end = std::max(EndInChunk(entry), chunk == chunkEnds_.end() ? 0 : chunk->second);
+    return static_cast<uint32_t>(std::min<uint64_t>(end, kMaxChunkContents));
 }
 
 void ChunkReader::DecodeUpTo(uint64_t end) {

@@ -76,7 +76,7 @@ void Unpack(const std::string& path, const std::string& outputFolder, const Unpa
     const std::vector<InnoOutputFile> files =
         ListOutputFiles(ParseInnoHeader(ReadSetupData(installer, offsets->setupData)));
 
-    ChunkReader chunks(installer, offsets->fileData);
+    ChunkReader chunks(installer, offsets->fileData, files);
     OutputTree output(outputFolder);
     size_t done = 0;
     for (const InnoOutputFile& file : files) {

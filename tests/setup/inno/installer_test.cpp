@@ -1,8 +1,11 @@
 #include "setup/inno/installer.h"
 
+#include <atomic>
+#include <cstring>
 #include <random>
 
 #include "common/text.h"
+#include "setup/inno/lzma_stream.h"
 #include "tests/setup/installer_writer/installer_writer.h"
 #include "tests/setup/support/setup_fixture.h"
 
@@ -21,6 +24,35 @@ std::string CodeLike(size_t size, unsigned seed) {
 }
 
 const Tree smallGame = {{"RainbowSix.exe", CodeLike(150, 1)}, {"data\\b.txt", "second file"}};
+
+}  // namespace
+
+// These tests run under AddressSanitizer, whose allocator calls such hooks for every block.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc)(const volatile void*, size_t),
+                                                         void (*free)(const volatile void*));
+
+namespace {
+
+// The largest block that anything in the process asked for while one of these lived.
+class LargestAllocation {
+public:
+    LargestAllocation() {
+        static const bool installed =
+            __sanitizer_install_malloc_and_free_hooks(Note, [](const volatile void*) {}) != 0;
+        EXPECT_TRUE(installed);
+        largest_ = 0;
+    }
+
+    [[nodiscard]] size_t Size() const { return largest_; }
+
+private:
+    static void Note(const volatile void*, size_t size) {
+        for (size_t seen = largest_; size > seen && !largest_.compare_exchange_weak(seen, size);) {
+        }
+    }
+
+    static inline std::atomic<size_t> largest_ = 0;
+};
 
 class Inno : public testing::Test {
 protected:
@@ -74,6 +106,27 @@ TEST_F(Inno, EveryWayOfPackingGivesTheSameFiles) {
         EXPECT_EQ(Unpack(Installer(contents, way).Serialize()), "");
         EXPECT_TRUE(ReadTree(output) == expected);
         EXPECT_EQ(progress, std::pair(contents.size(), contents.size()));
+    }
+}
+
+// Found by fuzzing: a chunk's properties may claim any dictionary, here the largest, for two small files.
+TEST_F(Inno, TakesNoMoreMemoryThanItsFilesNeed) {
+    constexpr size_t kSignature = 4;
+    constexpr uint8_t kLargestLzma2Dictionary = 40;
+    for (const Compression compression : {Compression::kLzma1, Compression::kLzma2}) {
+        Installer installer(smallGame, {.compression = compression, .solid = true});
+        uint8_t* const properties = &installer.chunks.at(installer.data.at(0).startOffset + kSignature);
+        if (compression == Compression::kLzma1) {
+            std::memcpy(properties + 1, "\xFF\xFF\xFF\xFF", 4);
+        } else {
+            *properties = kLargestLzma2Dictionary;
+        }
+        const std::string file = installer.Serialize();
+        const LargestAllocation largest;
+        EXPECT_EQ(Unpack(file), "");
+        EXPECT_LE(largest.Size(), LzmaStream::kStep);  // what the header's decoding asks for
+        EXPECT_EQ(ReadTree(output),
+                  (Tree{{"RainbowSix.exe", smallGame.at("RainbowSix.exe")}, {"data/b.txt", "second file"}}));
     }
 }
 
