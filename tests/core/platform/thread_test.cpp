@@ -169,6 +169,10 @@ TEST(ThreadStart, FailsWhenThereIsNoRoomForTheBlock) {
 }
 
 TEST(TlsSlots, AreHandedOutLowestFirstUntilTheyRunOut) {
+    // What earlier tests of this process left taken goes back first.
+    for (uint32_t slot = 0; slot < 1088; ++slot) {
+        PlatformTlsFree(slot);
+    }
     for (uint32_t slot = 0; slot < 1088; ++slot) {
         ASSERT_EQ(PlatformTlsAlloc(), slot);
     }
